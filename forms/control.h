@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+namespace forms {
+
+// Positions and sizes are twips in the window's client area, y downwards.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Font {
+    std::string face;
+    double points = 0;  // 0: the run time's default window font
+    bool bold = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class Kind { ScrollBar, Label, Button, Line, Shape, Picture, TextBox };
+
+// What every control has: a name, a place and the properties that code may change on any control.
+// Setters record a change only when the value differs, so the binding updates only what moved.
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    Kind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    const Rect& rect() const { return rect_; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible) { assign(visible_, visible); }
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(std::string text) { assign(toolTip_, std::move(text)); }
+
+    // Design-time set-up, before the window is shown; records no change.
+    void place(std::string name, Rect rect) {
+        name_ = std::move(name);
+        rect_ = rect;
+    }
+    void design(bool visible, std::string toolTip = {}) {
+        visible_ = visible;
+        toolTip_ = std::move(toolTip);
+    }
+
+    // True once after any property changed; the binding calls it to know what to update.
+    bool takeChanged() {
+        const bool was = changed_;
+        changed_ = false;
+        return was;
+    }
+
+protected:
+    explicit Control(Kind kind) : kind_(kind) {}
+
+    template <typename T, typename U>
+    void assign(T& field, U&& value) {
+        if (field == value) return;
+        field = std::forward<U>(value);
+        changed_ = true;
+    }
+    void markChanged() { changed_ = true; }
+    Rect& mutableRect() { return rect_; }
+
+private:
+    Kind kind_;
+    std::string name_;
+    Rect rect_;
+    bool visible_ = true;
+    std::string toolTip_;
+    bool changed_ = false;
+};
+
+}  // namespace forms

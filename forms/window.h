@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/colour_word.h"
+#include "forms/control.h"
+#include "forms/surface.h"
+
+namespace forms {
+
+enum class WindowState { Normal, Minimised };
+
+// The one top-level window: a fixed client area of controls over a retained drawing surface.
+// The outer size includes the frame and title bar; the binding maps it onto the desktop's frame.
+class Window final {
+public:
+    struct Design {
+        std::string caption;
+        ColourWord back;
+        int clientWidth = 0;  // twips
+        int clientHeight = 0;
+        std::string icon;
+    };
+
+    explicit Window(Design design) : design_(std::move(design)) {}
+
+    const Design& design() const { return design_; }
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+
+    // The controls from back to front; the binding creates their widgets in this order.
+    std::vector<Control*>& stacking() { return stacking_; }
+    // The keyboard order, and the control that has the focus when the window opens (the first).
+    std::vector<Control*>& tabOrder() { return tabOrder_; }
+
+    int outerWidth() const { return outerWidth_; }
+    int outerHeight() const { return outerHeight_; }
+    float left() const { return left_; }
+    WindowState state() const { return state_; }
+    int screenWidth() const { return screenWidth_; }
+
+    // Setting the outer size raises the resize event, nested, when the value differs.
+    void setOuterWidth(int twips) { setSize(outerWidth_, twips); }
+    void setOuterHeight(int twips) { setSize(outerHeight_, twips); }
+    void setLeft(float twips) {
+        if (left_ == twips) return;
+        left_ = twips;
+        moved_ = true;
+    }
+
+    // What the desktop reports: the screen's width, a new frame size or state.
+    void setScreenWidth(int twips) { screenWidth_ = twips; }
+    void resized(int outerWidth, int outerHeight, WindowState state) {
+        outerWidth_ = outerWidth;
+        outerHeight_ = outerHeight;
+        state_ = state;
+        sized_ = true;
+        if (onResize) onResize();
+    }
+    void activated() {
+        if (activated_) return;  // the program's only window becomes active once per run
+        activated_ = true;
+        if (onActivate) onActivate();
+    }
+
+    // True once after the size or left edge changed; the binding calls them.
+    bool takeResized() { return take(sized_); }
+    bool takeMoved() { return take(moved_); }
+
+    std::function<void()> onResize;
+    std::function<void()> onActivate;
+
+private:
+    void setSize(int& field, int twips) {
+        if (field == twips) return;
+        field = twips;
+        sized_ = true;
+        if (onResize) onResize();
+    }
+    static bool take(bool& flag) {
+        const bool was = flag;
+        flag = false;
+        return was;
+    }
+
+    Design design_;
+    Surface surface_;
+    std::vector<Control*> stacking_;
+    std::vector<Control*> tabOrder_;
+    int outerWidth_ = 0;
+    int outerHeight_ = 0;
+    float left_ = 0;
+    WindowState state_ = WindowState::Normal;
+    int screenWidth_ = 0;
+    bool activated_ = false;
+    bool sized_ = false;
+    bool moved_ = false;
+};
+
+}  // namespace forms
