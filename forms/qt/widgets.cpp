@@ -1,0 +1,217 @@
+#include "forms/qt/widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "forms/pixels.h"
+#include "forms/qt/colours.h"
+#include "forms/qt/fonts.h"
+
+namespace forms::qt {
+namespace {
+
+QRect pixelRect(const Rect& rect) {
+    const PixelRect p = toPixels(rect);
+    return {p.x, p.y, p.width, p.height};
+}
+
+void syncCommon(QWidget* widget, const Control& control) {
+    widget->setVisible(control.visible());
+    widget->setToolTip(QString::fromStdString(control.toolTip()));
+}
+
+}  // namespace
+
+ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
+    : QScrollBar(Qt::Horizontal, parent), bar_(bar), dispatch_(std::move(dispatch)) {
+    setGeometry(pixelRect(bar.rect()));
+    setRange(bar.minimum(), bar.maximum());
+    setSingleStep(ScrollBar::step);
+    setPageStep(ScrollBar::step);  // a click in the trough moves one step too
+    setTracking(false);            // the value arrives once the thumb is let go
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromStdString(bar.name()));
+    connect(this, &QScrollBar::valueChanged, this,
+            [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
+    sync();
+}
+
+void ScrollBarView::sync() {
+    syncCommon(this, bar_);
+    if (value() != bar_.value() && !isSliderDown()) {
+        const QSignalBlocker blocker(this);
+        setValue(bar_.value());
+    }
+}
+
+void ScrollBarView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            dispatch_([this] { bar_.stepBy(-1); });
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            dispatch_([this] { bar_.stepBy(+1); });
+            return;
+        default:
+            QScrollBar::keyPressEvent(event);
+    }
+}
+
+LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
+    : QWidget(parent),
+      label_(label),
+      dispatch_(std::move(dispatch)),
+      base_(toQFont(label.font())),
+      font_(base_) {
+    setGeometry(pixelRect(label.rect()));
+    setMouseTracking(true);  // the swatches react to the mouse passing over them
+    sync();
+}
+
+void LabelView::sync() {
+    syncCommon(this, label_);
+    const QString caption = QString::fromStdString(label_.caption());
+    font_ = fitted(base_, caption, width() - 1);
+    update();
+}
+
+void LabelView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    painter.fillRect(rect(), toQColor(label_.backColour(), pal));
+    if (label_.border() == Border::Single) {
+        painter.setPen(toQColor(system_colour::windowText, pal));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (!label_.caption().empty()) {
+        painter.setFont(font_);
+        painter.setPen(toQColor(label_.foreColour(), pal));
+        painter.drawText(rect().adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                         QString::fromStdString(label_.caption()));
+    }
+}
+
+void LabelView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void LabelView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint()) && label_.onClick)
+        dispatch_([this] { label_.onClick(); });
+}
+
+void LabelView::mouseMoveEvent(QMouseEvent*) {
+    if (label_.onMouseMove) dispatch_([this] { label_.onMouseMove(); });
+}
+
+ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, Dispatch dispatch)
+    : QPushButton(parent), button_(button) {
+    setGeometry(pixelRect(button.rect()));
+    setIcon(QIcon(picture));
+    setIconSize(picture.size());
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromStdString(button.toolTip()));
+    connect(this, &QPushButton::clicked, this,
+            [this, dispatch = std::move(dispatch)] { dispatch([this] { button_.click(); }); });
+    sync();
+}
+
+void ButtonView::sync() {
+    syncCommon(this, button_);
+    setEnabled(button_.enabled());
+}
+
+LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
+    const int margin = (line.pixelWidth() + 1) / 2;
+    const QPoint from(toPixels(line.from().x), toPixels(line.from().y));
+    const QPoint to(toPixels(line.to().x), toPixels(line.to().y));
+    const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
+    setGeometry(box);
+    from_ = from - box.topLeft();
+    to_ = to - box.topLeft();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    sync();
+}
+
+void LineView::sync() {
+    syncCommon(this, line_);
+    update();
+}
+
+void LineView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QPen pen(toQColor(line_.colour(), palette()), line_.pixelWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(from_, to_);
+}
+
+ShapeView::ShapeView(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
+    setGeometry(pixelRect(shape.rect()));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    sync();
+}
+
+void ShapeView::sync() {
+    syncCommon(this, shape_);
+    update();
+}
+
+void ShapeView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(shape_.backColour(), palette()));
+    painter.setPen(toQColor(shape_.borderColour(), palette()));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+PictureView::PictureView(Picture& picture, const QPixmap& pixmap, QWidget* parent,
+                         Dispatch dispatch)
+    : QWidget(parent), picture_(picture), pixmap_(pixmap), dispatch_(std::move(dispatch)) {
+    setGeometry(pixelRect(picture.rect()));
+    if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
+    sync();
+}
+
+void PictureView::sync() { syncCommon(this, picture_); }
+
+void PictureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap_);  // at its own size
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        dispatch_([this] { picture_.click(); });
+}
+
+TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, toQColor(box.foreColour(), pal));
+    setPalette(pal);
+    document()->setDocumentMargin(2);
+    // Keep the box's 38 columns in view: shrink the face until a full line fits.
+    const QRect r = pixelRect(box.rect());
+    const int columns = r.width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth() - 6;
+    setFont(fitted(toQFont(box.font()), QString(38, QLatin1Char('M')), columns));
+    sync();
+}
+
+void TextBoxView::sync() {
+    syncCommon(this, box_);
+    setGeometry(pixelRect(box_.rect()));
+    QString text = QString::fromStdString(box_.text());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text != toPlainText()) setPlainText(text);
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "forms/controls.h"
+
+namespace forms::qt {
+
+// Runs a piece of the program's input handling, then brings every widget up to date.
+using Dispatch = std::function<void(const std::function<void()>&)>;
+
+// A widget that mirrors one control. sync() copies the control's properties onto the widget and
+// never feeds back into the control.
+class ControlView {
+public:
+    virtual ~ControlView() = default;
+    virtual void sync() = 0;
+    virtual QWidget* widget() = 0;
+};
+
+class ScrollBarView final : public QScrollBar, public ControlView {
+public:
+    ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch);
+    void sync() override;
+    QWidget* widget() override { return this; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ScrollBar& bar_;
+    Dispatch dispatch_;
+};
+
+class LabelView final : public QWidget, public ControlView {
+public:
+    LabelView(Label& label, QWidget* parent, Dispatch dispatch);
+    void sync() override;
+    QWidget* widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Label& label_;
+    Dispatch dispatch_;
+    QFont base_;  // the font as designed
+    QFont font_;  // the font that fits the caption
+    bool pressed_ = false;
+};
+
+class ButtonView final : public QPushButton, public ControlView {
+public:
+    ButtonView(Button& button, const QPixmap& picture, QWidget* parent, Dispatch dispatch);
+    void sync() override;
+    QWidget* widget() override { return this; }
+
+private:
+    Button& button_;
+};
+
+class LineView final : public QWidget, public ControlView {
+public:
+    LineView(Line& line, QWidget* parent);
+    void sync() override;
+    QWidget* widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Line& line_;
+    QPoint from_, to_;
+};
+
+class ShapeView final : public QWidget, public ControlView {
+public:
+    ShapeView(Shape& shape, QWidget* parent);
+    void sync() override;
+    QWidget* widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Shape& shape_;
+};
+
+class PictureView final : public QWidget, public ControlView {
+public:
+    PictureView(Picture& picture, const QPixmap& pixmap, QWidget* parent, Dispatch dispatch);
+    void sync() override;
+    QWidget* widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Picture& picture_;
+    QPixmap pixmap_;
+    Dispatch dispatch_;
+};
+
+class TextBoxView final : public QPlainTextEdit, public ControlView {
+public:
+    TextBoxView(TextBox& box, QWidget* parent);
+    void sync() override;
+    QWidget* widget() override { return this; }
+
+private:
+    TextBox& box_;
+};
+
+}  // namespace forms::qt

@@ -1,0 +1,206 @@
+#include "forms/qt/window_view.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "forms/pixels.h"
+#include "forms/qt/colours.h"
+#include "forms/qt/fonts.h"
+
+namespace forms::qt {
+namespace {
+
+// The frame and title bar that the window's outer size counts on; the desktop draws its own.
+constexpr int kFrameWidth = 120;
+constexpr int kFrameHeight = 510;
+
+ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictures& pictures,
+                      const Dispatch& dispatch) {
+    switch (control.kind()) {
+        case Kind::ScrollBar:
+            return new ScrollBarView(static_cast<ScrollBar&>(control), parent, dispatch);
+        case Kind::Label:
+            return new LabelView(static_cast<Label&>(control), parent, dispatch);
+        case Kind::Button: {
+            auto& button = static_cast<Button&>(control);
+            return new ButtonView(button, pictures(button.picture()), parent, dispatch);
+        }
+        case Kind::Line:
+            return new LineView(static_cast<Line&>(control), parent);
+        case Kind::Shape:
+            return new ShapeView(static_cast<Shape&>(control), parent);
+        case Kind::Picture: {
+            auto& picture = static_cast<Picture&>(control);
+            return new PictureView(picture, pictures(picture.picture()), parent, dispatch);
+        }
+        case Kind::TextBox:
+            return new TextBoxView(static_cast<TextBox&>(control), parent);
+    }
+    return nullptr;
+}
+
+QPoint toPoint(float x, float y) { return {toPixels(x), toPixels(y)}; }
+
+}  // namespace
+
+WindowView::WindowView(Window& window, const Pictures& pictures)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint),
+      window_(window) {
+    const auto& design = window.design();
+    setWindowTitle(QString::fromStdString(design.caption));
+    setWindowIcon(QIcon(pictures(design.icon)));
+    setFont(windowFont());
+    setFixedSize(toPixels(design.clientWidth), toPixels(design.clientHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    const Dispatch dispatch = [this](const std::function<void()>& action) { this->dispatch(action); };
+    for (Control* control : window.stacking())  // back to front: later widgets lie on top
+        views_.emplace_back(control, makeView(*control, this, pictures, dispatch));
+
+    QWidget* previous = nullptr;
+    for (Control* control : window.tabOrder()) {
+        QWidget* widget = widgetOf(*control);
+        if (previous) setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (auto& [control, view] : views_) {
+        if (std::find(window.tabOrder().begin(), window.tabOrder().end(), control) ==
+            window.tabOrder().end())
+            view->widget()->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+QWidget* WindowView::widgetOf(const Control& control) const {
+    for (const auto& [c, view] : views_)
+        if (c == &control) return view->widget();
+    return nullptr;
+}
+
+void WindowView::dispatch(const std::function<void()>& action) {
+    ++dispatching_;
+    action();
+    --dispatching_;
+    syncAll();
+}
+
+void WindowView::syncAll() {
+    for (auto& [control, view] : views_)
+        if (control->takeChanged()) view->sync();
+    if (window_.takeResized()) applySize();
+    if (window_.takeMoved()) applyLeft();
+
+    const Surface& surface = window_.surface();
+    if (surface.revision() == shownRevision_) return;
+    shownRevision_ = surface.revision();
+    // Repaint only where an operation came or went; those that stayed are already on screen.
+    QRegion damage;
+    const auto& now = surface.ops();
+    for (const DrawOp& op : now)
+        if (std::find(shown_.begin(), shown_.end(), op) == shown_.end()) damage += pixelBounds(op);
+    for (const DrawOp& op : shown_)
+        if (std::find(now.begin(), now.end(), op) == now.end()) damage += pixelBounds(op);
+    shown_ = now;
+    lastDamage_ = damage;
+    if (!damage.isEmpty()) update(damage);
+}
+
+QRect WindowView::pixelBounds(const DrawOp& op) const {
+    if (op.kind == DrawOp::Kind::Text) {
+        QFont f = font();
+        f.setBold(op.bold);
+        const QRect text = QFontMetrics(f).boundingRect(QString::fromStdString(op.text));
+        return QRect(toPoint(op.x1, op.y1), text.size()).adjusted(-2, -2, 2, 2);
+    }
+    return QRect(toPoint(op.x1, op.y1), toPoint(op.x2, op.y2)).normalized();
+}
+
+void WindowView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    painter.fillRect(event->rect(), toQColor(window_.design().back, pal));
+    for (const DrawOp& op : shown_) {
+        switch (op.kind) {
+            case DrawOp::Kind::OutlineBox: {
+                painter.setPen(QPen(toQColor(op.colour, pal), 0));
+                painter.setBrush(Qt::NoBrush);
+                const QRect box = QRect(toPoint(op.x1, op.y1), toPoint(op.x2, op.y2)).normalized();
+                painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+                break;
+            }
+            case DrawOp::Kind::FilledBox:
+                painter.fillRect(QRect(toPoint(op.x1, op.y1), toPoint(op.x2, op.y2)).normalized(),
+                                 toQColor(op.colour, pal));
+                break;
+            case DrawOp::Kind::Text: {
+                QFont f = font();
+                f.setBold(op.bold);
+                painter.setFont(f);
+                painter.setPen(toQColor(op.colour, pal));
+                const QPoint at = toPoint(op.x1, op.y1);
+                painter.drawText(at.x(), at.y() + QFontMetrics(f).ascent(),
+                                 QString::fromStdString(op.text));
+                break;
+            }
+        }
+    }
+}
+
+void WindowView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    if (const QScreen* s = screen()) window_.setScreenWidth(s->geometry().width() * kTwipsPerPixel);
+    // The desktop shows the window: first its size, then its activation, which starts it up.
+    dispatch([this] { reportSize(); });
+    dispatch([this] { window_.activated(); });
+    if (!window_.tabOrder().empty()) widgetOf(*window_.tabOrder().front())->setFocus();
+}
+
+void WindowView::reportSize() {
+    const auto state = isMinimized() ? WindowState::Minimised : WindowState::Normal;
+    window_.resized(width() * kTwipsPerPixel + kFrameWidth,
+                    height() * kTwipsPerPixel + kFrameHeight, state);
+}
+
+void WindowView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && started_ && dispatching_ == 0)
+        dispatch([this] { reportSize(); });
+}
+
+void WindowView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (started_ && dispatching_ == 0) dispatch([this] { reportSize(); });
+}
+
+bool WindowView::event(QEvent* event) {
+    // Once the desktop has put its frame around the window, centre the real frame.
+    if (event->type() == QEvent::WindowActivate && !framePlaced_ && started_) {
+        framePlaced_ = true;
+        applyLeft();
+    }
+    return QWidget::event(event);
+}
+
+void WindowView::applySize() {
+    // The client area keeps its size; the desktop adds whatever frame it draws.
+    setFixedSize(toPixels(window_.outerWidth() - kFrameWidth),
+                 toPixels(window_.outerHeight() - kFrameHeight));
+}
+
+void WindowView::applyLeft() {
+    // The outer box of the window's own size is centred where the program put it; the real frame
+    // is centred on that box, whatever its width.
+    const int nominal = toPixels(window_.outerWidth());
+    const int x = toPixels(window_.left()) + (nominal - frameGeometry().width()) / 2;
+    move(x, pos().y());
+}
+
+}  // namespace forms::qt

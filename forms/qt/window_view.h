@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QPixmap>
+#include <QRegion>
+#include <QWidget>
+
+#include "forms/qt/widgets.h"
+#include "forms/window.h"
+
+namespace forms::qt {
+
+// The window shown with Qt: one widget per control, created back to front over the retained
+// drawing surface, which this widget paints behind them.
+class WindowView final : public QWidget {
+public:
+    using Pictures = std::function<QPixmap(const std::string& name)>;
+
+    WindowView(Window& window, const Pictures& pictures);
+
+    // Brings every widget that mirrors a changed control up to date, and repaints the part of
+    // the surface that changed.
+    void syncAll();
+    // Runs the program's handling of one piece of input, then syncs.
+    void dispatch(const std::function<void()>& action);
+
+    QWidget* widgetOf(const Control& control) const;
+    // The pixels of the surface repainted by the last sync, for measuring.
+    const QRegion& lastDamage() const { return lastDamage_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void reportSize();
+    void applySize();
+    void applyLeft();
+    QRect pixelBounds(const DrawOp& op) const;
+
+    Window& window_;
+    std::vector<std::pair<Control*, ControlView*>> views_;
+    std::vector<DrawOp> shown_;  // the operations as last painted
+    std::uint64_t shownRevision_ = 0;
+    QRegion lastDamage_;
+    bool started_ = false;
+    bool framePlaced_ = false;
+    int dispatching_ = 0;
+};
+
+}  // namespace forms::qt

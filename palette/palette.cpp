@@ -1,0 +1,145 @@
+#include "palette/palette.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "forms/colour_word.h"
+#include "model/estimate.h"
+
+namespace palette {
+namespace {
+
+constexpr int kSlots = 22;
+constexpr int kExamples = 11;
+
+// A slot value as a colour component. Only a hand-edited file gives values outside 0..255 (a
+// sign, 300, or so many digits that the value is infinite): they are held at the nearest end.
+int component(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(value, 0.0, 255.0)));
+}
+
+double inRange(double value) { return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 255.0); }
+
+}  // namespace
+
+void Palette::paintSlot(int i) {
+    c_.Label7[i].setBackColour(forms::ColourWord::fromRgb(component(rojos[i]),
+                                                          component(verdes[i]),
+                                                          component(azules[i])));
+}
+
+void Palette::paintAllEmpty() {
+    for (auto& swatch : c_.Label7) swatch.setBackColour(forms::system_colour::buttonFace);
+}
+
+void Palette::guardados() {
+    const int n = leerlineas(lineas, files_);
+    for (int i = 0; i < n; ++i) {
+        leercolor(lineas[i], rojos[i], verdes[i], azules[i]);
+        paintSlot(i);
+    }
+    ultimo = static_cast<std::int16_t>(n - 1);
+    if (ultimo == kSlots - 1) c_.Command3.setEnabled(false);  // nothing enables it again
+    bordes();
+}
+
+void Palette::bordes() {
+    for (auto& swatch : c_.Label7) swatch.setBorder(forms::Border::Single);
+    c_.Command4.setEnabled(false);
+}
+
+void Palette::Command5_Click() {
+    c_.Command5.setEnabled(false);
+    c_.Command6.setEnabled(true);
+    paintAllEmpty();
+    leerejemplos(lineas, files_);
+    for (int i = 0; i < kExamples; ++i) {
+        leercolor(lineas[i], rojos[i], verdes[i], azules[i]);
+        paintSlot(i);
+    }
+    bordes();
+}
+
+void Palette::Command6_Click() {
+    c_.Command5.setEnabled(true);
+    c_.Command6.setEnabled(false);
+    paintAllEmpty();
+    guardados();
+}
+
+void Palette::Label7_Click(int index) {
+    if (!(index <= ultimo || (index < kExamples && examplesShown()))) return;
+    elegido = static_cast<std::int16_t>(index);
+    // Each bar that changes runs the light panel, which clears the selection borders.
+    c_.HScroll1.setValue(component(rojos[index]));
+    c_.HScroll2.setValue(component(verdes[index]));
+    c_.HScroll3.setValue(component(azules[index]));
+    bordes();
+    c_.Label7[index].setBorder(forms::Border::None);
+    if (!examplesShown()) c_.Command4.setEnabled(true);
+
+    const model::tintas t =
+        model::estimartintas(inRange(rojos[index]), inRange(verdes[index]), inRange(azules[index]));
+    switch (t.regla) {
+        case model::regla::negro:
+            // A black line across the bucket; the first ink bar that changes clears it again.
+            c_.surface.filledBox(3365, 4125, 4235, 4125, forms::ColourWord{0});
+            c_.HScroll4.setValue(100);
+            c_.HScroll5.setValue(100);
+            c_.HScroll6.setValue(100);
+            break;
+        case model::regla::gris:
+            c_.HScroll4.setValue(0);
+            c_.HScroll5.setValue(0);
+            c_.HScroll6.setValue(0);
+            break;
+        case model::regla::estimacion:
+            c_.HScroll6.setValue(t.magenta);
+            c_.HScroll5.setValue(t.amarillo);
+            c_.HScroll4.setValue(t.cian);
+            break;
+    }
+}
+
+void Palette::Label7_MouseMove(int index) {
+    if (!examplesShown() && index <= ultimo) c_.Label7[index].setToolTip("Color guardado");
+    if (index < kExamples && examplesShown()) c_.Label7[index].setToolTip("Ejemplo de color");
+}
+
+void Palette::Command3_Click() {
+    paintAllEmpty();
+    c_.Command6.setEnabled(false);
+    c_.Command5.setEnabled(true);
+    const int n = leerlineas(lineas, files_);
+    if (n >= kSlots) {
+        // Another copy of the program filled the file meanwhile: a 23rd line would be dropped
+        // at the next rewrite, so nothing is written.
+        std::cerr << "velmo: «colora» ya tiene " << kSlots
+                  << " colores; no se ha guardado el color visto\n";
+    } else {
+        const std::string seen =
+            lineacolor(c_.HScroll1.value(), c_.HScroll2.value(), c_.HScroll3.value());
+        escribirlineas(lineas, n, &seen, files_);
+    }
+    guardados();
+}
+
+void Palette::Command4_Click() {
+    const int n = leerlineas(lineas, files_);
+    if (elegido < 0 || elegido >= n) {
+        // The file was shortened behind our back: the selected line is gone already.
+        std::cerr << "velmo: «colora» ha cambiado; no se ha eliminado ningún color\n";
+        guardados();
+        return;
+    }
+    for (int k = elegido; k <= n - 2; ++k) lineas[k] = lineas[k + 1];
+    c_.Label7[elegido].setBorder(forms::Border::Single);
+    c_.Label7[n - 1].setBackColour(forms::system_colour::buttonFace);
+    c_.Label7[n - 1].setToolTip("");
+    escribirlineas(lineas, n - 1, nullptr, files_);
+    guardados();
+}
+
+}  // namespace palette

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "forms/controls.h"
+#include "forms/surface.h"
+#include "forms/text_file.h"
+#include "palette/colour_file.h"
+
+namespace palette {
+
+// The window's controls that the palette reads and sets.
+struct Controls {
+    forms::ControlArray<forms::Label, 22>& Label7;
+    forms::Button& Command3;  // save the seen colour
+    forms::Button& Command4;  // delete the selected colour
+    forms::Button& Command5;  // show the examples
+    forms::Button& Command6;  // close the examples; enabled exactly in examples mode
+    forms::ScrollBar& HScroll1;
+    forms::ScrollBar& HScroll2;
+    forms::ScrollBar& HScroll3;
+    forms::ScrollBar& HScroll4;
+    forms::ScrollBar& HScroll5;
+    forms::ScrollBar& HScroll6;
+    forms::Surface& surface;
+};
+
+// The 22 swatches: the saved colours of "colora" or the 11 examples of "colorpre", the selection,
+// saving and deleting. The state lives as long as the window.
+class Palette final {
+public:
+    Palette(Controls controls, forms::FileSystem& files) : c_(controls), files_(files) {}
+    Palette(const Palette&) = delete;
+    Palette& operator=(const Palette&) = delete;
+
+    Lineas lineas{};
+    std::array<double, 22> rojos{};
+    std::array<double, 22> verdes{};
+    std::array<double, 22> azules{};
+    std::int16_t ultimo = -1;
+    std::int16_t elegido = -1;
+
+    bool examplesShown() const { return c_.Command6.enabled(); }
+
+    void guardados();
+    void bordes();
+    void Command5_Click();
+    void Command6_Click();
+    void Label7_Click(int index);
+    void Label7_MouseMove(int index);
+    void Command3_Click();
+    void Command4_Click();
+
+private:
+    void paintSlot(int index);
+    void paintAllEmpty();
+
+    Controls c_;
+    forms::FileSystem& files_;
+};
+
+}  // namespace palette

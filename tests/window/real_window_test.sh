@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The whole program in a real window: start it in a fresh folder, read its title and size, check
+# pixels of a screenshot, then save, select and delete a colour with the mouse and keyboard and
+# check "colora" on disk after each step.
+# Usage: real_window_test.sh <velmo> <data folder>
+set -euo pipefail
+velmo="$1"
+data="$2"
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+  echo "no X display or tools; skipped"
+  exit 77
+fi
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$data/colora" "$data/colorpre" "$work/"
+cd "$work"
+"$velmo" 2>"$work/stderr.txt" &
+pid=$!
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+win="$(xdotool search --sync --onlyvisible --name '^Mezcla de colores Velmo$' | head -n 1)"
+[ -n "$win" ] || fail "no window"
+sleep 0.5
+[ "$(xdotool getwindowname "$win")" = "Mezcla de colores Velmo" ] || fail "title"
+info="$(xwininfo -id "$win")"
+width="$(awk '/Width:/ {print $2}' <<<"$info")"
+height="$(awk '/Height:/ {print $2}' <<<"$info")"
+[ "$width" = 367 ] && [ "$height" = 397 ] || fail "client area is ${width}x${height}, not 367x397"
+
+pixel() {  # pixel X Y: the colour of the window's pixel as #RRGGBB
+  import -window "$win" "$work/shot.png"
+  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+expect_pixel() {  # expect_pixel X Y COLOUR WHAT
+  local got
+  got="$(pixel "$1" "$2")"
+  [ "$got" = "$3" ] || fail "$4 at ($1, $2) is $got, not $3"
+}
+expect_pixel 2 2 '#C0C0C0' "the light grey background"
+expect_pixel 147 267 '#000000' "the magenta tube's left edge"
+expect_pixel 253 240 '#FFFFFF' "the white bucket"
+
+click() {  # click X Y: a left click at the window's pixel
+  xdotool mousemove --window "$win" "$1" "$2" click 1
+  sleep 0.3
+}
+expect_colora() {  # expect_colora BYTES WHAT
+  local got
+  got="$(od -An -c colora | tr -s ' ' | tr -d '\n')"
+  [ "$got" = "$1" ] || fail "$2: colora holds '$got'"
+}
+
+# The red bar has the focus: five steps to the right, then save the seen colour.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+for _ in 1 2 3 4 5; do xdotool key --window "$win" Right; done
+sleep 0.3
+click 28 156  # "Guardar color visto"
+expect_colora ' 5 , 0 , 0 \r \n' "after saving"
+expect_pixel 58 149 '#050000' "the saved colour in swatch 0"
+
+click 61 150    # swatch 0: selects it and loads its colour
+click 333 156   # "Eliminar color seleccionado"
+[ -f colora ] && [ ! -s colora ] || fail "colora is not empty after deleting"
+
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+if grep -q . "$work/stderr.txt"; then
+  echo "standard error:" >&2
+  cat "$work/stderr.txt" >&2
+fi
+echo "real window: title, size, pixels, save, select and delete passed"

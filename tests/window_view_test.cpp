@@ -1,0 +1,97 @@
+// The Qt binding, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/pictures.h"
+#include "forms/pixels.h"
+#include "forms/qt/window_view.h"
+#include "support/memory_files.h"
+#include "ui/form1.h"
+
+namespace {
+
+struct Shown {
+    testing_support::MemoryFiles files;
+    ui::Form1 form{files};
+    forms::qt::WindowView view{form.window, app::picture};
+    Shown() {
+        view.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST(WindowView, PlacesEveryControlAtItsTwipsOverFifteen) {
+    Shown s;
+    for (forms::Control* control : s.form.allControls()) {
+        if (control->kind() == forms::Kind::Line || control == &s.form.Text1) continue;
+        const QWidget* w = s.view.widgetOf(*control);
+        ASSERT_NE(w, nullptr) << control->name();
+        const forms::PixelRect p = forms::toPixels(control->rect());
+        EXPECT_EQ(w->geometry(), QRect(p.x, p.y, p.width, p.height)) << control->name();
+    }
+    EXPECT_EQ(s.view.size(), QSize(367, 397));
+    EXPECT_EQ(s.view.widgetOf(s.form.Label7[10])->geometry().right() + 1, 310);  // 4650 twips
+}
+
+TEST(WindowView, HasNoMaximiseButtonAndStartsWithTheFocusOnTheRedBar) {
+    Shown s;
+    EXPECT_FALSE(s.view.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(s.view.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(s.view.windowTitle(), QStringLiteral("Mezcla de colores Velmo"));
+    EXPECT_EQ(QApplication::focusWidget(), s.view.widgetOf(s.form.HScroll1));
+}
+
+TEST(WindowView, ArrowKeysStepTheFocusedBarAndRunItsChange) {
+    Shown s;
+    QWidget* bar = s.view.widgetOf(s.form.HScroll1);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(s.form.HScroll1.value(), 1);
+    EXPECT_EQ(s.form.Label1.caption(), "1");
+    EXPECT_EQ(static_cast<QScrollBar*>(bar)->value(), 1);
+}
+
+TEST(WindowView, DraggingRaisesNoChangeUntilTheThumbIsLetGo) {
+    Shown s;
+    auto* bar = static_cast<QScrollBar*>(s.view.widgetOf(s.form.HScroll4));
+    bar->setSliderDown(true);
+    bar->setSliderPosition(40);
+    EXPECT_EQ(s.form.HScroll4.value(), 0) << "no change while dragging";
+    bar->setSliderDown(false);
+    EXPECT_EQ(s.form.HScroll4.value(), 40);
+    EXPECT_EQ(s.form.Label4.caption(), "100");
+}
+
+TEST(WindowView, AnInkChangeRepaintsOnlyTheTubesTheBucketAndTheHeadings) {
+    Shown s;
+    s.view.dispatch([&] { s.form.HScroll4.setValue(50); });
+    const QRect damage = s.view.lastDamage().boundingRect();
+    EXPECT_FALSE(damage.isEmpty());
+    EXPECT_TRUE(QRect(140, 150, 150, 160).contains(damage)) << "within the tubes and the bucket";
+}
+
+TEST(WindowView, TheTextBoxIsReadOnlyAndFollowsThePanel) {
+    Shown s;
+    auto* box = static_cast<QPlainTextEdit*>(s.view.widgetOf(s.form.Text1));
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_FALSE(box->isVisible());
+    QTest::mouseClick(s.view.widgetOf(s.form.Command2), Qt::LeftButton);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->geometry(), QRect(3, 7, 359, 347));
+    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("'Os doy")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,34 @@
+#include "ui/form1.h"
+
+namespace ui {
+
+Form1::Form1(forms::FileSystem& files)
+    : window({"Mezcla de colores Velmo", forms::ColourWord{0x00C0C0C0u}, 5505, 5955, "icon"}),
+      palette({Label7, Command3, Command4, Command5, Command6, HScroll1, HScroll2, HScroll3,
+               HScroll4, HScroll5, HScroll6, window.surface()},
+              files) {
+    layOut();
+    wireEvents();
+}
+
+void Form1::wireEvents() {
+    window.onResize = [this] { Form_Resize(); };
+    window.onActivate = [this] { Form_Activate(); };
+    HScroll1.onChange = [this] { HScroll1_Change(); };
+    HScroll2.onChange = [this] { HScroll2_Change(); };
+    HScroll3.onChange = [this] { HScroll3_Change(); };
+    HScroll4.onChange = [this] { HScroll4_Change(); };
+    HScroll5.onChange = [this] { HScroll5_Change(); };
+    HScroll6.onChange = [this] { HScroll6_Change(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { palette.Command3_Click(); };
+    Command4.onClick = [this] { palette.Command4_Click(); };
+    Command5.onClick = [this] { palette.Command5_Click(); };
+    Command6.onClick = [this] { palette.Command6_Click(); };
+    Image3.onClick = [this] { Image3_Click(); };
+    Label7.onClick([this](int index) { palette.Label7_Click(index); });
+    Label7.onMouseMove([this](int index) { palette.Label7_MouseMove(index); });
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "forms/controls.h"
+#include "forms/text_file.h"
+#include "forms/window.h"
+#include "palette/palette.h"
+
+namespace ui {
+
+// The program's one window: its controls, laid out once, and its event procedures. The procedures
+// take no arguments; they read the controls' values and set their properties directly.
+class Form1 final {
+public:
+    // The palette reads and writes its colour files through `files`.
+    explicit Form1(forms::FileSystem& files);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    forms::Window window;
+
+    forms::Button Command1, Command2, Command3, Command4, Command5, Command6;
+    forms::ScrollBar HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6;
+    forms::Label Label1, Label2, Label3, Label4, Label5, Label6;
+    forms::ControlArray<forms::Label, 22> Label7;
+    forms::Shape Shape1, Shape2;
+    forms::Line Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Line10;
+    forms::Line Line11, Line12, Line13, Line14, Line15, Line16, Line17, Line18, Line19, Line20;
+    forms::Picture Image1, Image2, Image3;
+    forms::TextBox Text1;
+
+    // The theory text as it stood in Text1 when the window was activated.
+    std::string textoinfo;
+
+    palette::Palette palette;
+
+    // Start-up and the fixed drawing.
+    void Form_Resize();
+    void Form_Activate();
+    void tubos();
+    void cubeta();
+    void letras();
+
+    // The ink experiment.
+    void porcentaje();
+    void relleno();
+    void proporción();
+    void HScroll4_Change();
+    void HScroll5_Change();
+    void HScroll6_Change();
+
+    // The light experiment.
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+
+    // The information panel.
+    void información();
+    void Command1_Click();
+    void Command2_Click();
+    void Image3_Click();
+
+    // Every control of the window, in no particular order.
+    std::vector<forms::Control*> allControls();
+
+private:
+    void layOut();
+    void wireEvents();
+    void redrawInks();
+    void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
+};
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+// The ink experiment: share labels, tube fills and the bucket, redrawn whole at every ink change.
+#include <cstdint>
+
+#include "forms/colour_word.h"
+#include "model/mixture.h"
+#include "ui/form1.h"
+
+namespace ui {
+namespace {
+
+constexpr forms::ColourWord kMagenta{0x00FF00FFu}, kYellow{0x0000FFFFu}, kCyan{0x00FFFF00u};
+constexpr std::int16_t kFillBottom = 4485;
+
+// A tube's fill top: whole twips, handed to the surface as a real.
+float fillTop(std::int16_t amount) {
+    return static_cast<float>(static_cast<std::int16_t>(kFillBottom - model::alturaTubo(amount)));
+}
+
+}  // namespace
+
+void Form1::porcentaje() {
+    const auto c = static_cast<std::int16_t>(HScroll4.value());
+    const auto y = static_cast<std::int16_t>(HScroll5.value());
+    const auto m = static_cast<std::int16_t>(HScroll6.value());
+    const auto total = static_cast<std::int16_t>(c + y + m);
+    Label4.setCaption(model::cuota(c, total));
+    Label5.setCaption(model::cuota(y, total));
+    Label6.setCaption(model::cuota(m, total));
+}
+
+void Form1::relleno() {
+    auto& surface = window.surface();
+    const auto c = static_cast<std::int16_t>(HScroll4.value());
+    const auto y = static_cast<std::int16_t>(HScroll5.value());
+    const auto m = static_cast<std::int16_t>(HScroll6.value());
+    if (m != 0) surface.filledBox(2215, fillTop(m), 2490, kFillBottom, kMagenta);
+    if (y != 0) surface.filledBox(2535, fillTop(y), 2785, kFillBottom, kYellow);
+    if (c != 0) surface.filledBox(2835, fillTop(c), 3080, kFillBottom, kCyan);
+}
+
+void Form1::proporción() {
+    const auto c = static_cast<std::int16_t>(HScroll4.value());
+    const auto y = static_cast<std::int16_t>(HScroll5.value());
+    const auto m = static_cast<std::int16_t>(HScroll6.value());
+    const forms::ColourWord mixed{model::mezcla(c, y, m)};
+    const float level = model::nivel(c, y, m);
+    cubeta();
+    // The bucket's top stays a single-precision real, in general between whole twips.
+    if (level != 0) window.surface().filledBox(3365, kFillBottom - level, 4235, kFillBottom, mixed);
+}
+
+void Form1::redrawInks() {
+    porcentaje();
+    window.surface().clear();
+    tubos();
+    relleno();
+    proporción();
+    letras();
+}
+
+void Form1::HScroll4_Change() { redrawInks(); }
+void Form1::HScroll5_Change() { redrawInks(); }
+void Form1::HScroll6_Change() { redrawInks(); }
+
+}  // namespace ui

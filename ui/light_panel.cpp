@@ -1,0 +1,28 @@
+// The light experiment: value labels, beams and the seen colour.
+#include <string>
+
+#include "forms/colour_word.h"
+#include "ui/form1.h"
+
+namespace ui {
+
+void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam,
+                         int shift) {
+    const int v = bar.value();
+    label.setCaption(std::to_string(v));
+    if (v > 0) {
+        beam.setVisible(true);
+        beam.setColour(forms::ColourWord{static_cast<std::uint32_t>(v) << shift});
+    } else {
+        beam.setVisible(false);  // the colour stays as it was
+    }
+    Shape2.setBackColour(
+        forms::ColourWord::fromRgb(HScroll1.value(), HScroll2.value(), HScroll3.value()));
+    palette.bordes();
+}
+
+void Form1::HScroll1_Change() { lightChanged(HScroll1, Label1, Line1, 0); }
+void Form1::HScroll2_Change() { lightChanged(HScroll2, Label2, Line2, 8); }
+void Form1::HScroll3_Change() { lightChanged(HScroll3, Label3, Line3, 16); }
+
+}  // namespace ui
