@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "model/decimal_separator.h"
+#include "model/mixture.h"
+
+namespace {
+
+constexpr const char* kCommaLocale = "es_ES.UTF-8";
+
+std::uint32_t word(int red, int green, int blue) {
+    return static_cast<std::uint32_t>(red + 256 * green + 65536 * blue);
+}
+
+TEST(Cuota, WritesTheSingleShareWithSevenSignificantDigits) {
+    struct Row {
+        const char* name;
+        std::int16_t v, total;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"zero of zero", 0, 0, "0"},
+        {"zero of a total", 0, 150, "0"},
+        {"one third", 1, 3, "33.33333"},
+        {"two thirds", 2, 3, "66.66666"},
+        {"five sixths shows single precision", 5, 6, "83.33334"},
+        {"trailing zero dropped", 1, 101, "0.990099"},
+        {"smallest share", 1, 201, "0.4975124"},
+        {"half, separator dropped", 50, 100, "50"},
+        {"whole", 100, 100, "100"},
+        {"one seventh", 1, 7, "14.28571"},
+        {"one sixth", 1, 6, "16.66667"},
+        {"halfway rounds to the even digit down", 57, 256, "22.26562"},
+        {"halfway rounds to the even digit up", 59, 256, "23.04688"},
+        {"hundredths without trailing zeros", 1, 4, "25"},
+        {"one eighth", 1, 8, "12.5"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(model::cuota(row.v, row.total, '.'), row.text) << row.name;
+    }
+}
+
+// The C library's own formatting is a sound second opinion here: this test process never leaves
+// the "C" locale, so its separator is a point.
+TEST(Cuota, AgreesWithSevenDigitGeneralFormatForEveryPairOfAmounts) {
+    for (int v = 1; v <= 100; ++v) {
+        for (int total = v; total <= v + 200; ++total) {
+            const float share = static_cast<float>(v * 100) / static_cast<float>(total);
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%.7g", static_cast<double>(share));
+            ASSERT_EQ(
+                model::cuota(static_cast<std::int16_t>(v), static_cast<std::int16_t>(total), '.'),
+                expected)
+                << v << " of " << total;
+        }
+    }
+}
+
+TEST(Cuota, PutsInTheGivenSeparator) {
+    EXPECT_EQ(model::cuota(1, 3, ','), "33,33333");
+    EXPECT_EQ(model::cuota(1, 201, ','), "0,4975124");
+    EXPECT_EQ(model::cuota(50, 100, ','), "50") << "a whole share has no separator";
+}
+
+TEST(Cuota, UsesTheSeparatorOfACommaLocale) {
+    if (model::decimalSeparatorFor(kCommaLocale) != ',') {
+        GTEST_SKIP() << "locale " << kCommaLocale
+                     << " is not generated here (localedef -i es_ES -f UTF-8 es_ES.UTF-8)";
+    }
+    EXPECT_EQ(model::cuota(1, 3, model::decimalSeparatorFor(kCommaLocale)), "33,33333");
+}
+
+TEST(DecimalSeparator, IsAPointForLocalesWithoutOne) {
+    const char* const names[] = {nullptr, "", "C", "POSIX", "C.UTF-8", "xx_NOWHERE.UTF-8"};
+    for (const char* name : names) {
+        EXPECT_EQ(model::decimalSeparatorFor(name), '.') << (name ? name : "(null)");
+    }
+}
+
+// The user's separator is found once per process, so each case runs in a fresh copy of this
+// test program ("threadsafe" death tests start the program again) with its own environment.
+TEST(DecimalSeparator, FollowsLcAllThenLcNumericThenLang) {
+    if (model::decimalSeparatorFor(kCommaLocale) != ',') {
+        GTEST_SKIP() << "locale " << kCommaLocale << " is not generated here";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Row {
+        const char* name;
+        const char *lcAll, *lcNumeric, *lang;
+        const char* threeOfNine;  // cuota(3, 9) under that environment
+    };
+    const Row rows[] = {
+        {"nothing set", nullptr, nullptr, nullptr, "33.33333"},
+        {"LANG alone", nullptr, nullptr, kCommaLocale, "33,33333"},
+        {"LC_NUMERIC over LANG", nullptr, kCommaLocale, "C", "33,33333"},
+        {"LC_ALL over LC_NUMERIC", "C", kCommaLocale, kCommaLocale, "33.33333"},
+        {"an empty LC_ALL is skipped", "", kCommaLocale, "C", "33,33333"},
+        {"a locale not installed gives a point", "xx_NOWHERE.UTF-8", nullptr, kCommaLocale,
+         "33.33333"},
+    };
+    const auto put = [](const char* variable, const char* value) {
+        if (value == nullptr) {
+            unsetenv(variable);
+        } else {
+            setenv(variable, value, 1);
+        }
+    };
+    for (const Row& row : rows) {
+        EXPECT_EXIT(
+            {
+                put("LC_ALL", row.lcAll);
+                put("LC_NUMERIC", row.lcNumeric);
+                put("LANG", row.lang);
+                std::exit(model::cuota(3, 9) == row.threeOfNine ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << row.name;
+    }
+}
+
+TEST(Mezcla, GivesTheColourWordOfTheMixture) {
+    struct Row {
+        const char* name;
+        std::int16_t c, y, m;
+        std::uint32_t colour;
+    };
+    const Row rows[] = {
+        {"no ink is black", 0, 0, 0, 0x000000},
+        {"cyan", 100, 0, 0, 0xFFFF00},
+        {"yellow", 0, 100, 0, 0x00FFFF},
+        {"magenta", 0, 0, 100, 0xFF00FF},
+        {"cyan and yellow", 50, 50, 0, 0x00FF00},
+        {"yellow and magenta", 0, 50, 50, 0x0000FF},
+        {"cyan and magenta", 50, 0, 50, 0xFF0000},
+        {"the small term decides blue", 0, 2, 9, 0x7F00FF},
+        {"red product just above a half", 21, 49, 99, 0x3D00A6},
+        {"equal proportions, large", 30, 60, 90, word(137, 0, 36)},
+        {"equal proportions, small", 10, 20, 30, word(137, 0, 36)},
+        {"cyan with a little magenta", 5, 0, 1, word(0, 137, 255)},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(model::mezcla(row.c, row.y, row.m), row.colour) << row.name;
+    }
+    for (std::int16_t n = 1; n <= 100; ++n) {
+        EXPECT_EQ(model::mezcla(n, n, n), 0x242424u) << "equal amounts of " << n;
+    }
+}
+
+// The same rule with the 0.001 left out of every denominator.
+std::uint32_t mezclaWithoutSmallTerm(int c, int y, int m) {
+    const double cd = c, yd = y, md = m;
+    const auto component = [](double numerator, double denominator) {
+        double ratio = numerator / denominator;
+        if (ratio < 0.0) ratio = 0.0;
+        return static_cast<std::uint32_t>(std::nearbyint(ratio * 255.0));
+    };
+    return component((md / 1.5 + yd / 1.5) - cd, (yd / 1.5 + md / 1.5) + cd) +
+           256u * component((yd / 1.5 + cd / 1.5) - md, (yd / 1.5 + md) + cd / 1.5) +
+           65536u * component((md / 1.5 + cd / 1.5) - yd, (yd + md / 1.5) + cd / 1.5);
+}
+
+TEST(Mezcla, HoldsOverEveryMixtureOfTheBars) {
+    int decidedBySmallTerm = 0;
+    for (int c = 0; c <= 100; ++c) {
+        for (int y = 0; y <= 100; ++y) {
+            for (int m = 0; m <= 100; ++m) {
+                const std::uint32_t colour =
+                    model::mezcla(static_cast<std::int16_t>(c), static_cast<std::int16_t>(y),
+                                  static_cast<std::int16_t>(m));
+                ASSERT_LE(colour, 0xFFFFFFu) << c << ' ' << y << ' ' << m;
+                const bool noInk = c + y + m == 0;
+                ASSERT_EQ(colour == 0, noInk)
+                    << "black only without ink: " << c << ' ' << y << ' ' << m;
+                if (!noInk && colour != mezclaWithoutSmallTerm(c, y, m)) ++decidedBySmallTerm;
+            }
+        }
+    }
+    EXPECT_EQ(decidedBySmallTerm, 9844);
+}
+
+TEST(Nivel, IsTheSingleThirdOfTenTimesTheTotal) {
+    struct Row {
+        const char* name;
+        std::int16_t c, y, m;
+        float level;
+    };
+    const Row rows[] = {
+        {"empty", 0, 0, 0, 0.0f},
+        {"one unit of cyan", 1, 0, 0, 3.33333325f},
+        {"one unit of magenta", 0, 0, 1, 3.33333325f},
+        {"three units", 1, 1, 1, 10.0f},
+        {"a hundred units", 20, 30, 50, 333.333343f},
+        {"full", 100, 100, 100, 1000.0f},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(model::nivel(row.c, row.y, row.m), row.level) << row.name;
+    }
+}
+
+TEST(AlturaTubo, IsTenTwipsPerUnit) {
+    EXPECT_EQ(model::alturaTubo(0), 0);
+    EXPECT_EQ(model::alturaTubo(1), 10);
+    EXPECT_EQ(model::alturaTubo(100), 1000);
+}
+
+}  // namespace
