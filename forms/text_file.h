@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Ok;
+    std::string bytes;   // the whole file, when it was read
+    std::string reason;  // why it was not, in the system's words
+};
+
+// Reads a file's bytes one line at a time, as a sequential text file does. CR LF, a lone LF and a
+// lone CR each end a line, so files edited on any system read alike; a last line without an end is
+// read whole, and the line never holds its end.
+class LineReader final {
+public:
+    explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+    bool atEnd() const { return rest_.empty(); }
+    std::string readLine();
+
+private:
+    std::string_view rest_;
+};
+
+// The files of the program, by names relative to the working directory. Tests hand the colour
+// operations their own file system to see what they read and write.
+class FileSystem {
+public:
+    FileSystem() = default;
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+    virtual ~FileSystem();
+
+    virtual ReadResult read(const std::string& name) = 0;
+    // Replaces the whole content of the file. On failure the file keeps its old content, one
+    // line naming it and the cause goes to standard error, and the result is false.
+    virtual bool replace(const std::string& name, std::string_view bytes) = 0;
+};
+
+// The system calls of a rewrite, in the order they run.
+enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
+
+// What a fault hook makes of one system call, so a test can fail each step as a sick disk would.
+struct Fault {
+    int error = 0;  // the call fails with this errno instead of running; 0 lets it run
+    std::size_t limit = std::numeric_limits<std::size_t>::max();  // a write passes on at most this
+};
+using FaultHook = std::function<Fault(Step)>;
+
+// Real files. A rewrite goes to a new file beside the target, is flushed to disk and only then
+// renamed over it, so a crash or a full disk never leaves a half-written file. When the name is a
+// symbolic link, the file it leads to is rewritten and the link stays a link.
+class PosixFileSystem final : public FileSystem {
+public:
+    PosixFileSystem() = default;
+    explicit PosixFileSystem(FaultHook hook) : hook_(std::move(hook)) {}
+
+    ReadResult read(const std::string& name) override;
+    bool replace(const std::string& name, std::string_view bytes) override;
+
+private:
+    FaultHook hook_;
+};
+
+}  // namespace forms
