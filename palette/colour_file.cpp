@@ -1,0 +1,102 @@
+#include "palette/colour_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <iterator>
+
+namespace velmo::embedded {
+extern const std::string_view colorpre;
+}
+
+namespace palette {
+
+namespace {
+
+constexpr const char* savedName = "colora";
+constexpr const char* examplesName = "colorpre";
+
+// Reads up to the given number of lines into the front of the table; returns how many it read.
+int readLines(std::string_view bytes, Lineas& into, int most) {
+    forms::LineReader reader(bytes);
+    int n = 0;
+    while (n < most && !reader.atEnd()) into[static_cast<std::size_t>(n++)] = reader.readLine();
+    return n;
+}
+
+void builtInExamples(Lineas& lineas) {
+    readLines(velmo::embedded::colorpre, lineas, exampleSlots);
+}
+
+}  // namespace
+
+int leerlineas(Lineas& lineas, forms::FileSystem& fs) {
+    const forms::ReadResult file = fs.read(savedName);
+    if (file.status == forms::ReadStatus::Missing) return 0;
+    if (file.status == forms::ReadStatus::Failed) {
+        std::cerr << "velmo: no se puede leer «" << savedName << "»: " << file.reason << '\n';
+        return 0;
+    }
+    return readLines(file.bytes, lineas, savedSlots);
+}
+
+void leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
+    const forms::ReadResult file = fs.read(examplesName);
+    if (file.status != forms::ReadStatus::Ok) {
+        std::cerr << "velmo: no se puede leer «" << examplesName << "»: " << file.reason
+                  << "; se usan los ejemplos incorporados\n";
+        builtInExamples(lineas);
+        return;
+    }
+    // Read aside first, so a short file leaves no half of its lines among the built-in ones.
+    Lineas read;
+    const int n = readLines(file.bytes, read, exampleSlots);
+    if (n < exampleSlots) {
+        std::cerr << "velmo: «" << examplesName << "» solo tiene " << n << " de las "
+                  << exampleSlots << " líneas; se usan los ejemplos incorporados\n";
+        builtInExamples(lineas);
+        return;
+    }
+    std::move(read.begin(), read.begin() + exampleSlots, lineas.begin());
+}
+
+bool escribirlineas(const Lineas& lineas, int m, const std::string* extra, forms::FileSystem& fs) {
+    const auto count = static_cast<std::size_t>(std::clamp(m, 0, savedSlots));
+    std::string bytes;
+    for (std::size_t j = 0; j < count; ++j) bytes.append(lineas[j]).append("\r\n");
+    if (extra != nullptr) bytes.append(*extra).append("\r\n");
+    return fs.replace(savedName, bytes);
+}
+
+void leercolor(std::string_view line, double& rojo, double& verde, double& azul) {
+    // Positions count from 1. The writer puts the first comma at 3..5 and the second at 6..10, so
+    // these windows are exactly wide enough for a three-digit red and green.
+    std::size_t p = 6;
+    for (std::size_t i = 1; i <= 5 && i <= line.size(); ++i) {
+        if (line[i - 1] == ',') {
+            p = i;
+            rojo = valor(line.substr(0, p));
+            break;
+        }
+    }
+    // Every comma of the window is acted on: the conversion stops at a comma, so green is the
+    // same each time and the last comma decides blue.
+    for (std::size_t k = p + 1; k <= 10 && k <= line.size(); ++k) {
+        if (line[k - 1] != ',') continue;
+        verde = valor(line.substr(p, k - p));
+        azul = valor(line.substr(k));
+    }
+}
+
+std::string lineacolor(int rojo, int verde, int azul) {
+    char buffer[40];  // three of ", -2147483648" at most
+    char* out = buffer;
+    for (const int value : {rojo, verde, azul}) {
+        if (out != buffer) *out++ = ',';
+        *out++ = ' ';
+        out = std::to_chars(out, std::end(buffer), value).ptr;
+    }
+    return std::string(buffer, out);
+}
+
+}  // namespace palette

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "forms/text_file.h"
+#include "palette/number.h"
+
+namespace palette {
+
+inline constexpr int savedSlots = 22;
+inline constexpr int exampleSlots = 11;
+
+// The caller's table of colour lines, one per swatch, each without its line end.
+using Lineas = std::array<std::string, savedSlots>;
+
+// Reads the saved colours of "colora" into slots 0..n-1 and returns n (0..22); the other slots
+// keep their text. A missing file is an empty palette.
+int leerlineas(Lineas& lineas, forms::FileSystem& fs);
+
+// Reads the first 11 lines of "colorpre" into slots 0..10. When the file is missing or shorter,
+// the examples built into the program stand in, so the examples work wherever it is started.
+void leerejemplos(Lineas& lineas, forms::FileSystem& fs);
+
+// Rewrites "colora" as slots 0..m-1 and then the extra line, when given, each copied byte for
+// byte and ended by CR LF. False when the rewrite failed and the old file was kept.
+bool escribirlineas(const Lineas& lineas, int m, const std::string* extra, forms::FileSystem& fs);
+
+// Parses one colour line. Each of the three keeps the caller's value where the line does not
+// provide it, so a malformed line changes nothing it cannot read.
+void leercolor(std::string_view line, double& rojo, double& verde, double& azul);
+
+// The colour line that leercolor reads back as the same three values: " r, g, b".
+std::string lineacolor(int rojo, int verde, int azul);
+
+}  // namespace palette
