@@ -44,7 +44,9 @@ TEST(LightPanel, EachBarShowsItsValueItsBeamAndTheSeenColour) {
         const forms::Line* beams[] = {&f.Line1, &f.Line2, &f.Line3};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(beams[i]->visible(), c.beams[i]) << c.name << " beam " << i;
-            if (c.beams[i]) EXPECT_EQ(beams[i]->colour(), ColourWord{c.colours[i]}) << c.name;
+            if (c.beams[i]) {
+                EXPECT_EQ(beams[i]->colour(), ColourWord{c.colours[i]}) << c.name;
+            }
         }
         EXPECT_EQ(f.Shape2.backColour(), ColourWord{c.seen}) << c.name;
     }

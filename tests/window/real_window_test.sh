@@ -4,8 +4,8 @@
 # check "colora" on disk after each step.
 # Usage: real_window_test.sh <velmo> <data folder>
 set -euo pipefail
-velmo="$1"
-data="$2"
+velmo="$(realpath "$1")"
+data="$(realpath "$2")"
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
   echo "no X display or tools; skipped"
   exit 77

@@ -1,0 +1,72 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace app {
+namespace {
+
+constexpr const char* kHelp =
+    "Uso: velmo [opción]\n"
+    "Mezcla de colores Velmo: enseña cómo se mezclan la luz (rojo, verde y azul)\n"
+    "y las tintas (magenta, amarillo y cian).\n"
+    "\n"
+    "Los colores guardados se leen y se escriben en el archivo «colora» de la\n"
+    "carpeta de trabajo; los ejemplos, en «colorpre».\n"
+    "\n"
+    "Opciones:\n"
+    "  -h, --help     muestra esta ayuda y termina\n"
+    "  -v, --version  muestra la versión y termina\n";
+
+}  // namespace
+
+std::optional<int> handleCommandLine(int argc, char** argv) {
+    if (argc <= 1) return std::nullopt;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, {});
+    const QCommandLineOption version({"v", "version"}, {});
+    parser.addOption(help);
+    parser.addOption(version);
+    // Options that the toolkit itself takes; they reach it untouched.
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
+                             "stylesheet", "display", "geometry", "session", "name", "title"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("valor")));
+    for (const char* name : {"reverse", "nograb", "dograb", "sync", "widgetcount"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            std::fprintf(stderr, "velmo: opción desconocida «%s»\n",
+                         unknown.first().toLocal8Bit().constData());
+        else
+            std::fprintf(stderr, "velmo: %s\n", parser.errorText().toLocal8Bit().constData());
+        std::fprintf(stderr, "Pruebe «velmo --help» para ver las opciones.\n");
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("Mezcla de colores Velmo %s\n", VELMO_VERSION);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "velmo: argumento inesperado «%s»\n",
+                     parser.positionalArguments().first().toLocal8Bit().constData());
+        std::fprintf(stderr, "Pruebe «velmo --help» para ver las opciones.\n");
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app
