@@ -1,5 +1,5 @@
 // A bare Qt window with the same size and the same number and kinds of widgets as the program's
-// window, and nothing else: the yardstick for the program's start-up time and memory.
+// window, showing the same pictures, and nothing else: the yardstick for the program's start-up time and memory.
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -7,10 +7,12 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "app/pictures.h"
 #include "forms/qt/first_frame.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    application.setWindowIcon(app::windowIcon());
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.setFixedSize(367, 397);
@@ -21,9 +23,20 @@ int main(int argc, char** argv) {
     };
     for (int i = 0; i < 6; ++i) next(new QScrollBar(Qt::Horizontal, &window), 57, 20);
     for (int i = 0; i < 28; ++i) next(new QLabel(QStringLiteral("0"), &window), 28, 17);
-    for (int i = 0; i < 6; ++i) next(new QPushButton(&window), 25, 25);
+    // The same pictures as the program's buttons, eyes and close picture.
+    for (const char* name : {"command1", "command2", "command3", "command4", "command5", "command6"}) {
+        auto* button = new QPushButton(&window);
+        const QPixmap picture = app::picture(name);
+        button->setIcon(QIcon(picture));
+        button->setIconSize(picture.size());
+        next(button, 25, 25);
+    }
     for (int i = 0; i < 22; ++i) next(new QWidget(&window), 40, 2);  // lines and shapes
-    for (int i = 0; i < 3; ++i) next(new QLabel(&window), 62, 62);
+    for (const char* name : {"eye", "eye", "close"}) {
+        auto* label = new QLabel(&window);
+        label->setPixmap(app::picture(name));
+        next(label, 62, 62);
+    }
     auto* text = new QPlainTextEdit(&window);
     text->setReadOnly(true);
     text->hide();

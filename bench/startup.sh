@@ -3,7 +3,7 @@
 # side, and reports the medians, their ratio, and the peak memory of both.
 # Usage: bench/startup.sh <build folder> [runs]   (uses $DISPLAY if set, else the offscreen platform)
 set -euo pipefail
-build="${1:?build folder}"
+build="$(realpath "${1:?build folder}")"
 runs="${2:-21}"
 velmo="$build/app/velmo"
 bare="$build/bench/bare_window"

@@ -7,30 +7,28 @@
 namespace forms::qt {
 namespace {
 
-QString installedOr(const QStringList& families, const QString& fallback) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families)
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
-    return fallback;
+// The first of the faces that is installed. Naming it directly spares the font matcher a search
+// for fallbacks of a face that is missing, which costs a good part of start-up.
+QString firstInstalled(std::initializer_list<const char*> faces) {
+    for (const char* face : faces)
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+    return {};
 }
 
 }  // namespace
 
 QFont toQFont(const Font& font) {
     QFont q;
-    const QString face = QString::fromStdString(font.face);
-    // Looked up once: the font database is slow to ask.
-    static const QString mono =
-        installedOr({"Courier New", "Liberation Mono", "DejaVu Sans Mono"}, "Monospace");
-    static const QString sans = installedOr(
-        {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"},
-        "Sans Serif");
-    if (face.compare("Courier New", Qt::CaseInsensitive) == 0) {
-        q.setFamily(mono);
+    if (QString::fromStdString(font.face).compare("Courier New", Qt::CaseInsensitive) == 0) {
+        static const QString mono =
+            firstInstalled({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
         q.setStyleHint(QFont::TypeWriter);
+        if (!mono.isEmpty()) q.setFamily(mono);
     } else {
-        q.setFamily(sans);
+        static const QString sans = firstInstalled(
+            {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"});
         q.setStyleHint(QFont::SansSerif);
+        if (!sans.isEmpty()) q.setFamily(sans);
     }
     // Points at 96 dots per inch, as pixels, so the text keeps its size against the controls.
     if (font.points > 0) q.setPixelSize(static_cast<int>(font.points * 96 / 72 + 0.5));
@@ -38,14 +36,11 @@ QFont toQFont(const Font& font) {
     return q;
 }
 
-QFont windowFont() {
-    QFont q = toQFont(Font{"MS Sans Serif", 8.25, false});
-    return q;
-}
+QFont windowFont() { return toQFont(Font{"MS Sans Serif", 8.25, false}); }
 
 QFont fitted(QFont font, const QString& text, int width) {
     if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
-    static const QString narrow = installedOr({"Liberation Sans Narrow", "Arial Narrow"}, {});
+    static const QString narrow = firstInstalled({"Liberation Sans Narrow", "Arial Narrow"});
     if (!narrow.isEmpty()) font.setFamily(narrow);
     while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);

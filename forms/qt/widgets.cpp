@@ -73,8 +73,7 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
 
 void LabelView::sync() {
     syncCommon(this, label_);
-    const QString caption = QString::fromStdString(label_.caption());
-    font_ = fitted(base_, caption, width() - 1);
+    fontFits_ = false;
     update();
 }
 
@@ -87,10 +86,14 @@ void LabelView::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (!label_.caption().empty()) {
+        const QString caption = QString::fromStdString(label_.caption());
+        if (!fontFits_) {  // measured when painted, so start-up loads no font it does not show
+            font_ = fitted(base_, caption, width() - 1);
+            fontFits_ = true;
+        }
         painter.setFont(font_);
         painter.setPen(toQColor(label_.foreColour(), pal));
-        painter.drawText(rect().adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                         QString::fromStdString(label_.caption()));
+        painter.drawText(rect().adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption);
     }
 }
 
@@ -199,16 +202,19 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(parent)
     pal.setColor(QPalette::Text, toQColor(box.foreColour(), pal));
     setPalette(pal);
     document()->setDocumentMargin(2);
-    // Keep the box's 38 columns in view: shrink the face until a full line fits.
-    const QRect r = pixelRect(box.rect());
-    const int columns = r.width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth() - 6;
-    setFont(fitted(toQFont(box.font()), QString(38, QLatin1Char('M')), columns));
     sync();
 }
 
 void TextBoxView::sync() {
     syncCommon(this, box_);
     setGeometry(pixelRect(box_.rect()));
+    if (!box_.visible()) return;  // the text is laid out once the panel opens, not at start-up
+    if (!fontChosen_) {
+        // Keep the box's 38 columns in view: shrink the face until a full line fits.
+        const int columns = width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth() - 6;
+        setFont(fitted(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns));
+        fontChosen_ = true;
+    }
     QString text = QString::fromStdString(box_.text());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text != toPlainText()) setPlainText(text);

@@ -55,6 +55,7 @@ private:
     Dispatch dispatch_;
     QFont base_;  // the font as designed
     QFont font_;  // the font that fits the caption
+    bool fontFits_ = false;
     bool pressed_ = false;
 };
 
@@ -119,6 +120,7 @@ public:
 
 private:
     TextBox& box_;
+    bool fontChosen_ = false;
 };
 
 }  // namespace forms::qt

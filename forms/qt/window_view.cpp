@@ -99,6 +99,11 @@ void WindowView::syncAll() {
     const Surface& surface = window_.surface();
     if (surface.revision() == shownRevision_) return;
     shownRevision_ = surface.revision();
+    if (!painted_) {  // nothing is on the screen yet: the first paint covers the whole window
+        shown_ = surface.ops();
+        update();
+        return;
+    }
     // Repaint only where an operation came or went; those that stayed are already on screen.
     QRegion damage;
     const auto& now = surface.ops();
@@ -122,6 +127,7 @@ QRect WindowView::pixelBounds(const DrawOp& op) const {
 }
 
 void WindowView::paintEvent(QPaintEvent* event) {
+    painted_ = true;
     QPainter painter(this);
     const QPalette& pal = palette();
     painter.fillRect(event->rect(), toQColor(window_.design().back, pal));

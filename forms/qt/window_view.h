@@ -50,6 +50,7 @@ private:
     std::uint64_t shownRevision_ = 0;
     QRegion lastDamage_;
     bool started_ = false;
+    bool painted_ = false;
     bool framePlaced_ = false;
     int dispatching_ = 0;
 };
