@@ -38,10 +38,10 @@ QFont toQFont(const Font& font) {
 
 QFont windowFont() { return toQFont(Font{"MS Sans Serif", 8.25, false}); }
 
-QFont fitted(QFont font, const QString& text, int width) {
+QFont fitted(QFont font, const QString& text, int width, Fit fit) {
     if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
     static const QString narrow = firstInstalled({"Liberation Sans Narrow", "Arial Narrow"});
-    if (!narrow.isEmpty()) font.setFamily(narrow);
+    if (fit == Fit::NarrowFirst && !narrow.isEmpty()) font.setFamily(narrow);
     while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;

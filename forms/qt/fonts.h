@@ -14,7 +14,10 @@ QFont toQFont(const Font& font);
 // The font of the window's own text, where none is set.
 QFont windowFont();
 
-// `font` made smaller, first condensed, until `text` fits `width` pixels.
-QFont fitted(QFont font, const QString& text, int width);
+enum class Fit { NarrowFirst, SizeOnly };
+
+// `font` made smaller until `text` fits `width` pixels; a sans-serif face first turns into its
+// narrow cut where one is installed.
+QFont fitted(QFont font, const QString& text, int width, Fit fit = Fit::NarrowFirst);
 
 }  // namespace forms::qt

@@ -1,8 +1,10 @@
 #include "forms/qt/widgets.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 
 #include "forms/pixels.h"
 #include "forms/qt/colours.h"
@@ -21,6 +23,26 @@ void syncCommon(QWidget* widget, const Control& control) {
     widget->setToolTip(QString::fromStdString(control.toolTip()));
 }
 
+// The bars are short (57 pixels): a thumb of the usual minimum length would fill the whole track,
+// so it would not show where the bar stands.
+class ShortBarStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin) return 7;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* shortBarStyle() {
+    static ShortBarStyle* style = [] {
+        auto* s = new ShortBarStyle;
+        s->setParent(qApp);  // lives as long as the application
+        return s;
+    }();
+    return style;
+}
+
 }  // namespace
 
 ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
@@ -31,6 +53,7 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
     setPageStep(ScrollBar::step);  // a click in the trough moves one step too
     setTracking(false);            // the value arrives once the thumb is let go
     setFocusPolicy(Qt::StrongFocus);
+    setStyle(shortBarStyle());
     setAccessibleName(QString::fromStdString(bar.name()));
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
@@ -212,7 +235,7 @@ void TextBoxView::sync() {
     if (!fontChosen_) {
         // Keep the box's 38 columns in view: shrink the face until a full line fits.
         const int columns = width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth() - 6;
-        setFont(fitted(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns));
+        setFont(fitted(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns, Fit::SizeOnly));
         fontChosen_ = true;
     }
     QString text = QString::fromStdString(box_.text());
