@@ -20,13 +20,14 @@ int component(double value) {
     return static_cast<int>(std::nearbyint(std::clamp(value, 0.0, 255.0)));
 }
 
-double inRange(double value) { return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 255.0); }
+double inRange(double value) {
+    return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 255.0);
+}
 
 }  // namespace
 
 void Palette::paintSlot(int i) {
-    c_.Label7[i].setBackColour(forms::ColourWord::fromRgb(component(rojos[i]),
-                                                          component(verdes[i]),
+    c_.Label7[i].setBackColour(forms::ColourWord::fromRgb(component(rojos[i]), component(verdes[i]),
                                                           component(azules[i])));
 }
 
@@ -131,14 +132,20 @@ void Palette::Command4_Click() {
     if (elegido < 0 || elegido >= n) {
         // The file was shortened behind our back: the selected line is gone already.
         std::cerr << "velmo: «colora» ha cambiado; no se ha eliminado ningún color\n";
+        // The reload paints only the lines the file still holds; the swatches past them would
+        // otherwise keep colours that are gone.
+        paintAllEmpty();
         guardados();
         return;
     }
     for (int k = elegido; k <= n - 2; ++k) lineas[k] = lineas[k + 1];
-    c_.Label7[elegido].setBorder(forms::Border::Single);
-    c_.Label7[n - 1].setBackColour(forms::system_colour::buttonFace);
-    c_.Label7[n - 1].setToolTip("");
-    escribirlineas(lineas, n - 1, nullptr, files_);
+    // The swatch that falls empty is cleared only once the file has lost its line: after a failed
+    // rewrite the reload puts the file's lines back and the palette stays as it was.
+    if (escribirlineas(lineas, n - 1, nullptr, files_)) {
+        c_.Label7[elegido].setBorder(forms::Border::Single);
+        c_.Label7[n - 1].setBackColour(forms::system_colour::buttonFace);
+        c_.Label7[n - 1].setToolTip("");
+    }
     guardados();
 }
 
