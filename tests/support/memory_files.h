@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,6 +31,41 @@ public:
         files[name] = std::string(bytes);
         return true;
     }
+};
+
+// A fresh, empty folder made the working directory, so that tests can hand the window real colour
+// files and compare the bytes it writes. `leave` goes back to where the test started and removes
+// the folder with all it holds.
+class ScratchFolder final {
+public:
+    void enter() {
+        previous_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmo-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
+        path_ = pattern;
+        std::filesystem::current_path(path_);
+    }
+    void leave() {
+        if (path_.empty()) return;
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+        path_.clear();
+    }
+
+    // Files by names relative to the scratch folder, bytes exactly as they stand.
+    static void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static std::string read(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
 };
 
 }  // namespace testing_support

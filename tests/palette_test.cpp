@@ -1,0 +1,329 @@
+// The palette's display and its two modes, on real colour files in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "forms/colour_word.h"
+#include "forms/text_file.h"
+#include "support/memory_files.h"
+#include "ui/form1.h"
+
+namespace forms {
+// Failures show colours as words.
+void PrintTo(ColourWord colour, std::ostream* os) {
+    char text[16];
+    std::snprintf(text, sizeof text, "&H%08X&", static_cast<unsigned>(colour.word()));
+    *os << text;
+}
+}  // namespace forms
+
+namespace {
+
+using forms::Border;
+using forms::ColourWord;
+using testing_support::ScratchFolder;
+
+constexpr ColourWord kEmpty = forms::system_colour::buttonFace;
+
+// A failing row is named by its name, not by its bytes.
+template <typename Row>
+requires requires(const Row& row) {
+    row.name;
+}
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+ColourWord rgb(int r, int g, int b) {
+    return ColourWord::fromRgb(r, g, b);
+}
+
+std::string text(ColourWord c) {
+    return " " + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " +
+           std::to_string(c.blue());
+}
+
+// Saved colour i and example i, all different from each other.
+ColourWord saved(int i) {
+    return rgb(10 + i, 100 + i, 200 - i);
+}
+ColourWord example(int i) {
+    return rgb(250 - i, 128, 10 * i);
+}
+
+std::string savedFile(int n) {
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += text(saved(i)) + "\r\n";
+    return bytes;
+}
+
+// Eleven examples and one line more, which is never shown.
+std::string examplesFile() {
+    std::string bytes;
+    for (int i = 0; i < 11; ++i) bytes += text(example(i)) + "\r\n";
+    return bytes + " 1, 1, 1\r\n";
+}
+
+// The 22 swatches that show the given colours first and nothing after them.
+std::vector<ColourWord> showing(std::vector<ColourWord> first) {
+    first.resize(22, kEmpty);
+    return first;
+}
+
+std::vector<ColourWord> savedColours(int n) {
+    std::vector<ColourWord> colours;
+    for (int i = 0; i < n; ++i) colours.push_back(saved(i));
+    return colours;
+}
+
+class PaletteWindow : public ::testing::Test {
+protected:
+    void SetUp() override { folder_.enter(); }
+    void TearDown() override {
+        form_.reset();
+        folder_.leave();
+    }
+
+    ui::Form1& start(const std::string& colora) {
+        ScratchFolder::write("colora", colora);
+        ScratchFolder::write("colorpre", examplesFile());
+        form_ = std::make_unique<ui::Form1>(files_);
+        form_->window.resized(5625, 6465, forms::WindowState::Normal);
+        form_->window.activated();
+        return *form_;
+    }
+
+    std::vector<ColourWord> swatches() const {
+        std::vector<ColourWord> colours;
+        for (const auto& swatch : form_->Label7) colours.push_back(swatch.backColour());
+        return colours;
+    }
+    bool everyBorderShown() const {
+        for (const auto& swatch : form_->Label7)
+            if (swatch.border() != Border::Single) return false;
+        return true;
+    }
+    void click(int index) { form_->Label7[static_cast<std::size_t>(index)].onClick(); }
+
+private:
+    ScratchFolder folder_;
+    forms::PosixFileSystem files_;
+    std::unique_ptr<ui::Form1> form_;
+};
+
+struct LoadRow {
+    const char* name;
+    std::string colora;
+    std::vector<ColourWord> shown;  // the colours at the front of the row
+    bool canSave;
+};
+
+class FirstLoad : public PaletteWindow, public ::testing::WithParamInterface<LoadRow> {};
+
+TEST_P(FirstLoad, ShowsTheSavedColoursAndLeavesTheRestEmpty) {
+    const LoadRow& row = GetParam();
+    ui::Form1& f = start(row.colora);
+    EXPECT_EQ(swatches(), showing(row.shown));
+    EXPECT_EQ(f.palette.ultimo, static_cast<int>(row.shown.size()) - 1);
+    EXPECT_EQ(f.Command3.enabled(), row.canSave);
+    EXPECT_TRUE(f.Command5.enabled());
+    EXPECT_FALSE(f.Command6.enabled());
+    EXPECT_TRUE(everyBorderShown());
+    EXPECT_FALSE(f.Command4.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FirstLoad,
+    ::testing::Values(LoadRow{"Empty", "", {}, true},
+                      LoadRow{"ThreeColours", savedFile(3), savedColours(3), true},
+                      LoadRow{"Full", savedFile(22), savedColours(22), false},
+                      LoadRow{"LinesPastTheTwentySecondUnread", savedFile(25), savedColours(22),
+                              false},
+                      LoadRow{"UnreadableAndEmptyLinesPaintBlack",
+                              " 1, 2, 3\r\nabc\r\n\r\n 4, 5, 6\r\n",
+                              {rgb(1, 2, 3), rgb(0, 0, 0), rgb(0, 0, 0), rgb(4, 5, 6)},
+                              true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaletteWindow, TheExamplesCoverTheFirstElevenSlotsAndLeaveTheSavedOnesBehind) {
+    ui::Form1& f = start(savedFile(15));
+    f.Command5.click();
+    std::vector<ColourWord> examples;
+    for (int i = 0; i < 11; ++i) examples.push_back(example(i));
+    EXPECT_EQ(swatches(), showing(examples));
+    EXPECT_FALSE(f.Command5.enabled());
+    EXPECT_TRUE(f.Command6.enabled());
+    EXPECT_EQ(f.palette.ultimo, 14);
+    for (int i = 11; i <= 14; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        EXPECT_EQ(f.palette.lineas[slot], text(saved(i))) << "slot " << i;
+        EXPECT_EQ(
+            rgb(static_cast<int>(f.palette.rojos[slot]), static_cast<int>(f.palette.verdes[slot]),
+                static_cast<int>(f.palette.azules[slot])),
+            saved(i))
+            << "slot " << i;
+    }
+}
+
+TEST_F(PaletteWindow, ClosingTheExamplesEmptiesEverySwatchPastTheSavedColours) {
+    ui::Form1& f = start(savedFile(3));
+    f.Command5.click();
+    f.Command6.click();
+    EXPECT_EQ(swatches(), showing(savedColours(3)));
+    EXPECT_TRUE(f.Command5.enabled());
+    EXPECT_FALSE(f.Command6.enabled());
+}
+
+TEST_F(PaletteWindow, ALinePartlyReadKeepsWhatTheLastExampleLeftInItsSlot) {
+    // Red only, then nothing at all, then a whole line.
+    ui::Form1& f = start(" 7,8\r\nabc\r\n 1, 2, 3\r\n");
+    EXPECT_EQ(swatches(), showing({rgb(7, 0, 0), rgb(0, 0, 0), rgb(1, 2, 3)}));
+    f.Command5.click();
+    f.Command6.click();
+    const ColourWord first = example(0), second = example(1);
+    EXPECT_EQ(swatches(), showing({rgb(7, first.green(), first.blue()), second, rgb(1, 2, 3)}));
+}
+
+// Everything the palette shows and keeps.
+struct PaletteState {
+    palette::Lineas lineas;
+    std::array<double, 22> rojos, verdes, azules;
+    int ultimo;
+    std::vector<ColourWord> swatches;
+    std::vector<Border> borders;
+    std::array<bool, 4> buttons;  // Command3 to Command6
+    bool operator==(const PaletteState&) const = default;
+};
+
+PaletteState stateOf(const ui::Form1& f) {
+    PaletteState s{
+        f.palette.lineas,
+        f.palette.rojos,
+        f.palette.verdes,
+        f.palette.azules,
+        f.palette.ultimo,
+        {},
+        {},
+        {f.Command3.enabled(), f.Command4.enabled(), f.Command5.enabled(), f.Command6.enabled()}};
+    for (const auto& swatch : f.Label7) {
+        s.swatches.push_back(swatch.backColour());
+        s.borders.push_back(swatch.border());
+    }
+    return s;
+}
+
+TEST_F(PaletteWindow, ReloadingTwiceIsReloadingOnce) {
+    // Partial lines, so that a second parse could only differ if it read stale values.
+    ui::Form1& f = start(" 7,8\r\nabc\r\n\r\n" + savedFile(19));
+    f.Command5.click();
+    f.Command6.click();  // ends with a reload
+    const PaletteState once = stateOf(f);
+    f.palette.guardados();
+    EXPECT_TRUE(stateOf(f) == once);
+}
+
+TEST_F(PaletteWindow, ExactlyOneModeButtonIsEnabledAfterEveryOperation) {
+    ui::Form1& f = start(savedFile(3));
+    struct Step {
+        const char* name;
+        void (*run)(ui::Form1&);
+        bool examples;
+    };
+    const Step steps[] = {
+        {"start", [](ui::Form1&) {}, false},
+        {"show the examples", [](ui::Form1& w) { w.Command5.click(); }, true},
+        {"show them again (disabled)", [](ui::Form1& w) { w.Command5.click(); }, true},
+        {"click an example", [](ui::Form1& w) { w.Label7[4].onClick(); }, true},
+        {"move a light bar", [](ui::Form1& w) { w.HScroll1.setValue(77); }, true},
+        {"save while the examples are shown", [](ui::Form1& w) { w.Command3.click(); }, false},
+        {"close them (disabled)", [](ui::Form1& w) { w.Command6.click(); }, false},
+        {"click a saved colour", [](ui::Form1& w) { w.Label7[1].onClick(); }, false},
+        {"delete it", [](ui::Form1& w) { w.Command4.click(); }, false},
+        {"show the examples", [](ui::Form1& w) { w.Command5.click(); }, true},
+        {"close them", [](ui::Form1& w) { w.Command6.click(); }, false},
+        {"reload", [](ui::Form1& w) { w.palette.guardados(); }, false},
+    };
+    for (const Step& step : steps) {
+        step.run(f);
+        EXPECT_NE(f.Command5.enabled(), f.Command6.enabled()) << step.name;
+        EXPECT_EQ(f.Command6.enabled(), step.examples) << step.name;
+    }
+}
+
+struct ClearingRow {
+    const char* name;
+    bool examples;  // the mode in which the swatch is selected
+    void (*run)(ui::Form1&);
+};
+
+class SelectionEnd : public PaletteWindow, public ::testing::WithParamInterface<ClearingRow> {};
+
+TEST_P(SelectionEnd, EverySwatchGetsItsBorderBackAndNothingCanBeDeleted) {
+    const ClearingRow& row = GetParam();
+    ui::Form1& f = start(savedFile(3));
+    if (row.examples) f.Command5.click();
+    click(2);
+    ASSERT_EQ(f.Label7[2].border(), Border::None);
+    ASSERT_EQ(f.Command4.enabled(), !row.examples);
+    row.run(f);
+    EXPECT_TRUE(everyBorderShown());
+    EXPECT_FALSE(f.Command4.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, SelectionEnd,
+    ::testing::Values(
+        ClearingRow{"ShowTheExamples", false, [](ui::Form1& f) { f.Command5.click(); }},
+        ClearingRow{"CloseTheExamples", true, [](ui::Form1& f) { f.Command6.click(); }},
+        ClearingRow{"Reload", false, [](ui::Form1& f) { f.palette.guardados(); }},
+        ClearingRow{"RedBar", false, [](ui::Form1& f) { f.HScroll1.setValue(0); }},
+        ClearingRow{"GreenBar", false, [](ui::Form1& f) { f.HScroll2.setValue(0); }},
+        ClearingRow{"BlueBar", true, [](ui::Form1& f) { f.HScroll3.setValue(0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaletteWindow, TheSaveButtonStaysDisabledOnceThePaletteWasFull) {
+    ui::Form1& f = start(savedFile(22));
+    ASSERT_FALSE(f.Command3.enabled());
+    click(5);
+    f.Command4.click();
+    EXPECT_EQ(f.palette.ultimo, 20);
+    EXPECT_FALSE(f.Command3.enabled());
+    f.Command5.click();
+    f.Command6.click();
+    EXPECT_FALSE(f.Command3.enabled());
+    const std::string room = ScratchFolder::read("colora");
+    f.Command3.click();
+    EXPECT_EQ(ScratchFolder::read("colora"), room) << "a disabled save button writes nothing";
+}
+
+TEST_F(PaletteWindow, SlotsThatALoadDoesNotReachKeepTheirTextAndValues) {
+    ui::Form1& f = start(savedFile(5));
+    f.Command5.click();
+    f.Command6.click();
+    EXPECT_EQ(swatches(), showing(savedColours(5)));
+    for (std::size_t i = 5; i < 11; ++i) {
+        EXPECT_EQ(f.palette.lineas[i], text(example(static_cast<int>(i)))) << "slot " << i;
+        EXPECT_EQ(f.palette.rojos[i], example(static_cast<int>(i)).red()) << "slot " << i;
+        EXPECT_EQ(f.palette.azules[i], example(static_cast<int>(i)).blue()) << "slot " << i;
+    }
+    for (std::size_t i = 11; i < 22; ++i) {
+        EXPECT_EQ(f.palette.lineas[i], "") << "slot " << i << " was never loaded";
+        EXPECT_EQ(f.palette.verdes[i], 0) << "slot " << i << " was never loaded";
+    }
+
+    // A delete moves the later lines up; the slot that falls out of the file keeps the old last.
+    click(0);
+    f.Command4.click();
+    EXPECT_EQ(f.palette.ultimo, 3);
+    EXPECT_EQ(f.palette.lineas[4], text(saved(4)));
+    EXPECT_EQ(f.palette.rojos[4], saved(4).red());
+    EXPECT_EQ(f.Label7[4].backColour(), kEmpty);
+}
+
+}  // namespace
