@@ -129,8 +129,12 @@ QRect WindowView::pixelBounds(const DrawOp& op) const {
 void WindowView::paintEvent(QPaintEvent* event) {
     painted_ = true;
     QPainter painter(this);
+    paintSurface(painter, event->rect());
+}
+
+void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
     const QPalette& pal = palette();
-    painter.fillRect(event->rect(), toQColor(window_.design().back, pal));
+    painter.fillRect(area, toQColor(window_.design().back, pal));
     for (const DrawOp& op : shown_) {
         switch (op.kind) {
             case DrawOp::Kind::OutlineBox: {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
@@ -28,6 +29,8 @@ public:
     void dispatch(const std::function<void()>& action);
 
     QWidget* widgetOf(const Control& control) const;
+    // Paints the window's background and the drawing surface, without the widgets over it.
+    void paintSurface(QPainter& painter, const QRect& area) const;
     // The pixels of the surface repainted by the last sync, for measuring.
     const QRegion& lastDamage() const { return lastDamage_; }
 
