@@ -48,6 +48,9 @@ public:
         visible_ = visible;
         toolTip_ = std::move(toolTip);
     }
+    // What a screen reader calls the control, in the user's language.
+    const std::string& accessibleName() const { return accessibleName_; }
+    void designAccessibleName(std::string name) { accessibleName_ = std::move(name); }
 
     // True once after any property changed; the binding calls it to know what to update.
     bool takeChanged() {
@@ -74,6 +77,7 @@ private:
     Rect rect_;
     bool visible_ = true;
     std::string toolTip_;
+    std::string accessibleName_;
     bool changed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 
 #include "forms/pixels.h"
+#include "forms/spoken.h"
 #include "forms/qt/colours.h"
 #include "forms/qt/fonts.h"
 
@@ -21,7 +22,10 @@ QRect pixelRect(const Rect& rect) {
 void syncCommon(QWidget* widget, const Control& control) {
     widget->setVisible(control.visible());
     widget->setToolTip(QString::fromStdString(control.toolTip()));
+    widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
 }
+
+QString spokenName(const Control& control) { return QString::fromStdString(control.accessibleName()); }
 
 // The bars are short (57 pixels): a thumb of the usual minimum length would fill the whole track,
 // so it would not show where the bar stands.
@@ -54,7 +58,7 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
     setTracking(false);            // the value arrives once the thumb is let go
     setFocusPolicy(Qt::StrongFocus);
     setStyle(shortBarStyle());
-    setAccessibleName(QString::fromStdString(bar.name()));
+    setAccessibleName(spokenName(bar));
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
     sync();
@@ -66,6 +70,25 @@ void ScrollBarView::sync() {
         const QSignalBlocker blocker(this);
         setValue(bar_.value());
     }
+}
+
+void ScrollBarView::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // The style draws no focus mark on a scroll bar; the keyboard user must see which bar moves.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void ScrollBarView::focusInEvent(QFocusEvent* event) {
+    QScrollBar::focusInEvent(event);
+    update();
+}
+
+void ScrollBarView::focusOutEvent(QFocusEvent* event) {
+    QScrollBar::focusOutEvent(event);
+    update();
 }
 
 void ScrollBarView::keyPressEvent(QKeyEvent* event) {
@@ -96,6 +119,15 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
 
 void LabelView::sync() {
     syncCommon(this, label_);
+    // A swatch says which colour it holds, and whether it is the one chosen.
+    QString spoken = spokenName(label_) + QStringLiteral(", ");
+    if (label_.caption().empty()) {
+        spoken += QString::fromStdString(spokenColour(label_.backColour()));
+        if (label_.border() == Border::None) spoken += QStringLiteral(", elegido");
+    } else {
+        spoken += QString::fromStdString(label_.caption());
+    }
+    setAccessibleName(spoken);
     fontFits_ = false;
     update();
 }
@@ -141,7 +173,7 @@ ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, 
     setIcon(QIcon(picture));
     setIconSize(picture.size());
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QString::fromStdString(button.toolTip()));
+    setAccessibleName(spokenName(button));
     connect(this, &QPushButton::clicked, this,
             [this, dispatch = std::move(dispatch)] { dispatch([this] { button_.click(); }); });
     sync();
@@ -153,6 +185,7 @@ void ButtonView::sync() {
 }
 
 LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
+    setAccessibleName(spokenName(line));
     const int margin = (line.pixelWidth() + 1) / 2;
     const QPoint from(toPixels(line.from().x), toPixels(line.from().y));
     const QPoint to(toPixels(line.to().x), toPixels(line.to().y));
@@ -185,6 +218,8 @@ ShapeView::ShapeView(Shape& shape, QWidget* parent) : QWidget(parent), shape_(sh
 
 void ShapeView::sync() {
     syncCommon(this, shape_);
+    setAccessibleName(spokenName(shape_) + QStringLiteral(", ") +
+                      QString::fromStdString(spokenColour(shape_.backColour())));
     update();
 }
 
@@ -199,6 +234,7 @@ PictureView::PictureView(Picture& picture, const QPixmap& pixmap, QWidget* paren
                          Dispatch dispatch)
     : QWidget(parent), picture_(picture), pixmap_(pixmap), dispatch_(std::move(dispatch)) {
     setGeometry(pixelRect(picture.rect()));
+    setAccessibleName(spokenName(picture));
     if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
     sync();
 }
@@ -217,6 +253,7 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
 
 TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
     setReadOnly(true);
+    setAccessibleName(spokenName(box));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -1,0 +1,94 @@
+// What a screen reader and a keyboard user get from the window, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QTest>
+
+#include "app/pictures.h"
+#include "forms/qt/window_view.h"
+#include "support/memory_files.h"
+#include "ui/form1.h"
+
+namespace {
+
+struct Shown {
+    testing_support::MemoryFiles files;
+    ui::Form1 form{files};
+    forms::qt::WindowView view{form.window, app::picture};
+    Shown() {
+        files.files["colora"] = " 255, 128, 0\r\n";
+        view.show();
+        QCoreApplication::processEvents();
+    }
+    QAccessibleInterface* spoken(const forms::Control& control) {
+        return QAccessible::queryAccessibleInterface(view.widgetOf(control));
+    }
+    QString name(const forms::Control& control) {
+        return spoken(control)->text(QAccessible::Name);
+    }
+};
+
+TEST(Accessibility, BarsSayWhatTheySetAndTheirValue) {
+    Shown s;
+    s.view.dispatch([&] {
+        s.form.HScroll1.setValue(128);
+        s.form.HScroll4.setValue(40);
+    });
+    struct Case {
+        forms::ScrollBar* bar;
+        const char* name;
+        int value;
+    };
+    for (const Case& c : {Case{&s.form.HScroll1, "Luz roja", 128},
+                          Case{&s.form.HScroll4, "Tinta cian", 40},
+                          Case{&s.form.HScroll6, "Tinta magenta", 0}}) {
+        QAccessibleInterface* a = s.spoken(*c.bar);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
+        ASSERT_NE(a->valueInterface(), nullptr) << c.name;
+        EXPECT_EQ(a->valueInterface()->currentValue().toInt(), c.value) << c.name;
+    }
+}
+
+TEST(Accessibility, SwatchesSayWhetherTheyHoldAColourAndWhich) {
+    Shown s;
+    EXPECT_EQ(s.name(s.form.Label7[0]), QStringLiteral("Color 1, rojo 255, verde 128, azul 0"));
+    EXPECT_EQ(s.name(s.form.Label7[1]), QStringLiteral("Color 2, sin color"));
+    s.view.dispatch([&] { s.form.palette.Label7_Click(0); });
+    EXPECT_EQ(s.name(s.form.Label7[0]),
+              QStringLiteral("Color 1, rojo 255, verde 128, azul 0, elegido"));
+    EXPECT_EQ(s.name(s.form.Label1), QStringLiteral("Brillo de la luz roja, 255"));
+    EXPECT_EQ(s.name(s.form.Shape2), QStringLiteral("Color visto, rojo 255, verde 128, azul 0"));
+}
+
+TEST(Accessibility, EveryControlHasASpanishName) {
+    Shown s;
+    for (forms::Control* control : s.form.allControls())
+        EXPECT_FALSE(s.name(*control).isEmpty()) << control->name();
+    EXPECT_EQ(s.name(s.form.Command3), QStringLiteral("Guardar color visto"));
+}
+
+TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {
+    Shown s;
+    auto& f = s.form;
+    const std::vector<forms::Control*> order = {&f.HScroll1, &f.HScroll2, &f.HScroll3, &f.HScroll4,
+                                                &f.HScroll5, &f.HScroll6, &f.Command1, &f.Command2,
+                                                &f.Command3, &f.Command5};
+    // Hidden and disabled controls (the text box, Command4 and Command6 at start) are passed over.
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.view.widgetOf(*order[i])) << order[i]->name();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // presses "Ejemplos de color"
+    EXPECT_TRUE(f.Command6.enabled());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
