@@ -31,11 +31,15 @@ void builtInExamples(Lineas& lineas) {
 }  // namespace
 
 int leerlineas(Lineas& lineas, forms::FileSystem& fs) {
+    return readSavedForRewrite(lineas, fs).value_or(0);
+}
+
+std::optional<int> readSavedForRewrite(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(savedName);
     if (file.status == forms::ReadStatus::Missing) return 0;
     if (file.status == forms::ReadStatus::Failed) {
         std::cerr << "velmo: no se puede leer «" << savedName << "»: " << file.reason << '\n';
-        return 0;
+        return std::nullopt;
     }
     return readLines(file.bytes, lineas, savedSlots);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ using Lineas = std::array<std::string, savedSlots>;
 // Reads the saved colours of "colora" into slots 0..n-1 and returns n (0..22); the other slots
 // keep their text. A missing file is an empty palette.
 int leerlineas(Lineas& lineas, forms::FileSystem& fs);
+
+// As leerlineas, but no count at all when "colora" exists and could not be read: a rewrite that
+// started from such a read would replace every saved colour with nothing.
+std::optional<int> readSavedForRewrite(Lineas& lineas, forms::FileSystem& fs);
 
 // Reads the first 11 lines of "colorpre" into slots 0..10. When the file is missing or shorter,
 // the examples built into the program stand in, so the examples work wherever it is started.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "forms/colour_word.h"
 #include "model/estimate.h"
@@ -113,8 +115,12 @@ void Palette::Command3_Click() {
     paintAllEmpty();
     c_.Command6.setEnabled(false);
     c_.Command5.setEnabled(true);
-    const int n = leerlineas(lineas, files_);
-    if (n >= kSlots) {
+    const std::optional<int> read = readSavedForRewrite(lineas, files_);
+    const int n = read.value_or(0);
+    if (!read) {
+        // Rewriting from a file that could not be read would replace every saved colour.
+        std::cerr << "velmo: no se ha guardado el color visto, para no perder los de «colora»\n";
+    } else if (n >= kSlots) {
         // Another copy of the program filled the file meanwhile: a 23rd line would be dropped
         // at the next rewrite, so nothing is written.
         std::cerr << "velmo: «colora» ya tiene " << kSlots
@@ -128,9 +134,19 @@ void Palette::Command3_Click() {
 }
 
 void Palette::Command4_Click() {
-    const int n = leerlineas(lineas, files_);
-    if (elegido < 0 || elegido >= n) {
-        // The file was shortened behind our back: the selected line is gone already.
+    // The selected colour's line as this window loaded it, to find it again in the file.
+    const std::string chosen = elegido >= 0 ? lineas[elegido] : std::string();
+    const std::optional<int> read = readSavedForRewrite(lineas, files_);
+    const int n = read.value_or(0);
+    if (!read) {
+        std::cerr << "velmo: no se ha eliminado ningún color, para no perder los de «colora»\n";
+        paintAllEmpty();
+        guardados();
+        return;
+    }
+    if (elegido < 0 || elegido >= n || lineas[elegido] != chosen) {
+        // Another copy of the program changed the file behind our back: the selected line is
+        // gone, or another colour stands in its place, which the user did not choose.
         std::cerr << "velmo: «colora» ha cambiado; no se ha eliminado ningún color\n";
         // The reload paints only the lines the file still holds; the swatches past them would
         // otherwise keep colours that are gone.
