@@ -167,13 +167,32 @@ protected:
     const std::vector<int>& barChanges() const { return changes_; }
 
     // Fails every rewrite at the given system call, as a sick disk would.
-    void failRewritesAt(forms::Step step) { failAt_ = step; }
+    void failRewritesAt(forms::Step step) { files_.failAt = step; }
+    void failReads(bool fail) { files_.failReads = fail; }
 
 private:
+    // Real files on a disk that can be made to fail.
+    class SickDisk final : public forms::FileSystem {
+    public:
+        bool failReads = false;
+        std::optional<forms::Step> failAt;
+
+        forms::ReadResult read(const std::string& name) override {
+            if (failReads) return {forms::ReadStatus::Failed, {}, "Input/output error"};
+            return disk_.read(name);
+        }
+        bool replace(const std::string& name, std::string_view bytes) override {
+            return disk_.replace(name, bytes);
+        }
+
+    private:
+        forms::PosixFileSystem disk_{[this](forms::Step step) {
+            return failAt == step ? forms::Fault{EIO} : forms::Fault{};
+        }};
+    };
+
     ScratchFolder folder_;
-    std::optional<forms::Step> failAt_;
-    forms::PosixFileSystem files_{
-        [this](forms::Step step) { return failAt_ == step ? forms::Fault{EIO} : forms::Fault{}; }};
+    SickDisk files_;
     std::unique_ptr<ui::Form1> form_;
     std::vector<int> changes_;
 };
@@ -556,18 +575,62 @@ TEST_F(PaletteWindow, ASaveIntoAFileThatAnotherCopyFilledWritesNothing) {
     EXPECT_FALSE(f.Command3.enabled());
 }
 
-TEST_F(PaletteWindow, ADeleteWhoseLineIsGoneDeletesNothingAndShowsTheFile) {
-    ui::Form1& f = start(savedFile(5));
-    click(4);
-    ScratchFolder::write("colora", savedFile(3));
+struct ChangedRow {
+    const char* name;
+    int savedCount;
+    int selected;
+    std::string changedTo;  // what another copy of the program left in the file
+    std::vector<ColourWord> shown;
+};
+
+class ChangedBehindTheWindow : public PaletteWindow,
+                               public ::testing::WithParamInterface<ChangedRow> {};
+
+TEST_P(ChangedBehindTheWindow, ADeleteDeletesNothingAndShowsTheFile) {
+    const ChangedRow& row = GetParam();
+    ui::Form1& f = start(savedFile(row.savedCount));
+    click(row.selected);
+    ScratchFolder::write("colora", row.changedTo);
     testing::internal::CaptureStderr();
     f.Command4.click();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("colora"), std::string::npos);
-    EXPECT_EQ(ScratchFolder::read("colora"), savedFile(3));
-    EXPECT_EQ(f.palette.ultimo, 2);
-    EXPECT_EQ(swatches(), showing(savedColours(3)));
+    EXPECT_EQ(ScratchFolder::read("colora"), row.changedTo);
+    EXPECT_EQ(swatches(), showing(row.shown));
+    EXPECT_EQ(f.palette.ultimo, static_cast<int>(row.shown.size()) - 1);
     EXPECT_EQ(borders(), selection(std::nullopt));
     EXPECT_FALSE(f.Command4.enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChangedBehindTheWindow,
+    ::testing::Values(ChangedRow{"SelectedLineGone", 5, 4, savedFile(3), savedColours(3)},
+                      ChangedRow{
+                          "AnotherColourInItsPlace", 3, 1, savedLines(1, 3), {saved(1), saved(2)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadableRow {
+    const char* name;
+    bool deleting;
+};
+
+class UnreadableFile : public PaletteWindow, public ::testing::WithParamInterface<UnreadableRow> {};
+
+TEST_P(UnreadableFile, NothingIsWrittenOverIt) {
+    ui::Form1& f = start(savedFile(3));
+    if (GetParam().deleting) click(1);
+    failReads(true);
+    testing::internal::CaptureStderr();
+    (GetParam().deleting ? f.Command4 : f.Command3).click();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("colora"), std::string::npos);
+    failReads(false);
+    EXPECT_EQ(ScratchFolder::read("colora"), savedFile(3));
+    f.palette.guardados();
+    EXPECT_EQ(swatches(), showing(savedColours(3))) << "the saved colours come back unharmed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, UnreadableFile,
+                         ::testing::Values(UnreadableRow{"Save", false},
+                                           UnreadableRow{"Delete", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
