@@ -28,9 +28,8 @@ fail() {
   exit 1
 }
 
-win="$(xdotool search --sync --onlyvisible --name '^Mezcla de colores Velmo$' | head -n 1)"
+win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
 [ -n "$win" ] || fail "no window"
-sleep 0.5
 [ "$(xdotool getwindowname "$win")" = "Mezcla de colores Velmo" ] || fail "title"
 info="$(xwininfo -id "$win")"
 width="$(awk '/Width:/ {print $2}' <<<"$info")"
@@ -46,6 +45,11 @@ expect_pixel() {  # expect_pixel X Y COLOUR WHAT
   got="$(pixel "$1" "$2")"
   [ "$got" = "$3" ] || fail "$4 at ($1, $2) is $got, not $3"
 }
+# The first frame may take a moment on a busy machine.
+for _ in $(seq 50); do
+  [ "$(pixel 2 2)" = '#C0C0C0' ] && break
+  sleep 0.1
+done
 expect_pixel 2 2 '#C0C0C0' "the light grey background"
 expect_pixel 147 267 '#000000' "the magenta tube's left edge"
 expect_pixel 253 240 '#FFFFFF' "the white bucket"
