@@ -38,7 +38,8 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
                              "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
                              "stylesheet", "display", "geometry", "session", "name", "title"})
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("valor")));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("valor")));
     for (const char* name : {"reverse", "nograb", "dograb", "sync", "widgetcount"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 

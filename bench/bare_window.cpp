@@ -1,5 +1,6 @@
 // A bare Qt window with the same size and the same number and kinds of widgets as the program's
-// window, showing the same pictures, and nothing else: the yardstick for the program's start-up time and memory.
+// window, showing the same pictures, and nothing else: the yardstick for the program's start-up
+// time and memory.
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 6; ++i) next(new QScrollBar(Qt::Horizontal, &window), 57, 20);
     for (int i = 0; i < 28; ++i) next(new QLabel(QStringLiteral("0"), &window), 28, 17);
     // The same pictures as the program's buttons, eyes and close picture.
-    for (const char* name : {"command1", "command2", "command3", "command4", "command5", "command6"}) {
+    for (const char* name :
+         {"command1", "command2", "command3", "command4", "command5", "command6"}) {
         auto* button = new QPushButton(&window);
         const QPixmap picture = app::picture(name);
         button->setIcon(QIcon(picture));

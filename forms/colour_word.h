@@ -14,8 +14,7 @@ public:
 
     // Components must already lie in 0..255.
     static constexpr ColourWord fromRgb(int red, int green, int blue) {
-        return ColourWord(static_cast<std::uint32_t>(red) |
-                          static_cast<std::uint32_t>(green) << 8 |
+        return ColourWord(static_cast<std::uint32_t>(red) | static_cast<std::uint32_t>(green) << 8 |
                           static_cast<std::uint32_t>(blue) << 16);
     }
 

@@ -24,8 +24,7 @@ struct DrawOp {
 // all controls; the binding paints the list and tests read it.
 class Surface final {
 public:
-    explicit Surface(ColourWord foreground = system_colour::buttonText)
-        : foreground_(foreground) {}
+    explicit Surface(ColourWord foreground = system_colour::buttonText) : foreground_(foreground) {}
 
     // A one-pixel outline in the foreground colour; the inside is not painted.
     void outlineBox(float x1, float y1, float x2, float y2) {

@@ -25,9 +25,7 @@ struct Shown {
     QAccessibleInterface* spoken(const forms::Control& control) {
         return QAccessible::queryAccessibleInterface(view.widgetOf(control));
     }
-    QString name(const forms::Control& control) {
-        return spoken(control)->text(QAccessible::Name);
-    }
+    QString name(const forms::Control& control) { return spoken(control)->text(QAccessible::Name); }
 };
 
 TEST(Accessibility, BarsSayWhatTheySetAndTheirValue) {
@@ -41,9 +39,9 @@ TEST(Accessibility, BarsSayWhatTheySetAndTheirValue) {
         const char* name;
         int value;
     };
-    for (const Case& c : {Case{&s.form.HScroll1, "Luz roja", 128},
-                          Case{&s.form.HScroll4, "Tinta cian", 40},
-                          Case{&s.form.HScroll6, "Tinta magenta", 0}}) {
+    for (const Case& c :
+         {Case{&s.form.HScroll1, "Luz roja", 128}, Case{&s.form.HScroll4, "Tinta cian", 40},
+          Case{&s.form.HScroll6, "Tinta magenta", 0}}) {
         QAccessibleInterface* a = s.spoken(*c.bar);
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
         ASSERT_NE(a->valueInterface(), nullptr) << c.name;

@@ -29,8 +29,16 @@ TEST(LightPanel, EachBarShowsItsValueItsBeamAndTheSeenColour) {
     const Case cases[] = {
         {"red 1", 1, 0, 0, "1", "0", "0", {true, false, false}, {0x1, 0, 0}, 0x000001},
         {"green 128", 0, 128, 0, "0", "128", "0", {false, true, false}, {0, 0x8000, 0}, 0x008000},
-        {"all 255", 255, 255, 255, "255", "255", "255", {true, true, true},
-         {0xFF, 0xFF00, 0xFF0000}, 0xFFFFFF},
+        {"all 255",
+         255,
+         255,
+         255,
+         "255",
+         "255",
+         "255",
+         {true, true, true},
+         {0xFF, 0xFF00, 0xFF0000},
+         0xFFFFFF},
     };
     for (const Case& c : cases) {
         Started s;

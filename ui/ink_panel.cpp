@@ -58,8 +58,14 @@ void Form1::redrawInks() {
     letras();
 }
 
-void Form1::HScroll4_Change() { redrawInks(); }
-void Form1::HScroll5_Change() { redrawInks(); }
-void Form1::HScroll6_Change() { redrawInks(); }
+void Form1::HScroll4_Change() {
+    redrawInks();
+}
+void Form1::HScroll5_Change() {
+    redrawInks();
+}
+void Form1::HScroll6_Change() {
+    redrawInks();
+}
 
 }  // namespace ui

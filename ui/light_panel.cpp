@@ -6,8 +6,7 @@
 
 namespace ui {
 
-void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam,
-                         int shift) {
+void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift) {
     const int v = bar.value();
     label.setCaption(std::to_string(v));
     if (v > 0) {
@@ -21,8 +20,14 @@ void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line
     palette.bordes();
 }
 
-void Form1::HScroll1_Change() { lightChanged(HScroll1, Label1, Line1, 0); }
-void Form1::HScroll2_Change() { lightChanged(HScroll2, Label2, Line2, 8); }
-void Form1::HScroll3_Change() { lightChanged(HScroll3, Label3, Line3, 16); }
+void Form1::HScroll1_Change() {
+    lightChanged(HScroll1, Label1, Line1, 0);
+}
+void Form1::HScroll2_Change() {
+    lightChanged(HScroll2, Label2, Line2, 8);
+}
+void Form1::HScroll3_Change() {
+    lightChanged(HScroll3, Label3, Line3, 16);
+}
 
 }  // namespace ui

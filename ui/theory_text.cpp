@@ -40,6 +40,8 @@ std::string windows1252ToUtf8(std::string_view text) {
     return out;
 }
 
-std::string theoryText() { return windows1252ToUtf8(velmo::embedded::informacion); }
+std::string theoryText() {
+    return windows1252ToUtf8(velmo::embedded::informacion);
+}
 
 }  // namespace ui

@@ -36,7 +36,9 @@ QFont toQFont(const Font& font) {
     return q;
 }
 
-QFont windowFont() { return toQFont(Font{"MS Sans Serif", 8.25, false}); }
+QFont windowFont() {
+    return toQFont(Font{"MS Sans Serif", 8.25, false});
+}
 
 QFont fitted(QFont font, const QString& text, int width, Fit fit) {
     if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;

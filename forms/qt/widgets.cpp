@@ -7,9 +7,9 @@
 #include <QProxyStyle>
 
 #include "forms/pixels.h"
-#include "forms/spoken.h"
 #include "forms/qt/colours.h"
 #include "forms/qt/fonts.h"
+#include "forms/spoken.h"
 
 namespace forms::qt {
 namespace {
@@ -25,7 +25,9 @@ void syncCommon(QWidget* widget, const Control& control) {
     widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
 }
 
-QString spokenName(const Control& control) { return QString::fromStdString(control.accessibleName()); }
+QString spokenName(const Control& control) {
+    return QString::fromStdString(control.accessibleName());
+}
 
 // The bars are short (57 pixels): a thumb of the usual minimum length would fill the whole track,
 // so it would not show where the bar stands.
@@ -239,7 +241,9 @@ PictureView::PictureView(Picture& picture, const QPixmap& pixmap, QWidget* paren
     sync();
 }
 
-void PictureView::sync() { syncCommon(this, picture_); }
+void PictureView::sync() {
+    syncCommon(this, picture_);
+}
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -271,8 +275,10 @@ void TextBoxView::sync() {
     if (!box_.visible()) return;  // the text is laid out once the panel opens, not at start-up
     if (!fontChosen_) {
         // Keep the box's 38 columns in view: shrink the face until a full line fits.
-        const int columns = width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth() - 6;
-        setFont(fitted(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns, Fit::SizeOnly));
+        const int columns =
+            width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth() - 6;
+        setFont(
+            fitted(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns, Fit::SizeOnly));
         fontChosen_ = true;
     }
     QString text = QString::fromStdString(box_.text());

@@ -43,15 +43,16 @@ ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictu
     return nullptr;
 }
 
-QPoint toPoint(float x, float y) { return {toPixels(x), toPixels(y)}; }
+QPoint toPoint(float x, float y) {
+    return {toPixels(x), toPixels(y)};
+}
 
 }  // namespace
 
 WindowView::WindowView(Window& window, const Pictures& pictures)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
       window_(window) {
     const auto& design = window.design();
     setWindowTitle(QString::fromStdString(design.caption));
@@ -60,7 +61,9 @@ WindowView::WindowView(Window& window, const Pictures& pictures)
     setFixedSize(toPixels(design.clientWidth), toPixels(design.clientHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    const Dispatch dispatch = [this](const std::function<void()>& action) { this->dispatch(action); };
+    const Dispatch dispatch = [this](const std::function<void()>& action) {
+        this->dispatch(action);
+    };
     for (Control* control : window.stacking())  // back to front: later widgets lie on top
         views_.emplace_back(control, makeView(*control, this, pictures, dispatch));
 
