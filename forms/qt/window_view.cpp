@@ -121,10 +121,16 @@ void WindowView::syncAll() {
 
 QRect WindowView::pixelBounds(const DrawOp& op) const {
     if (op.kind == DrawOp::Kind::Text) {
-        QFont f = font();
-        f.setBold(op.bold);
-        const QRect text = QFontMetrics(f).boundingRect(QString::fromStdString(op.text));
-        return QRect(toPoint(op.x1, op.y1), text.size()).adjusted(-2, -2, 2, 2);
+        // The headings come back after every ink change: measure each text once.
+        const std::string key = (op.bold ? "b" : "r") + op.text;
+        auto found = textSizes_.find(key);
+        if (found == textSizes_.end()) {
+            QFont f = font();
+            f.setBold(op.bold);
+            const QSize size = QFontMetrics(f).boundingRect(QString::fromStdString(op.text)).size();
+            found = textSizes_.emplace(key, size).first;
+        }
+        return QRect(toPoint(op.x1, op.y1), found->second).adjusted(-2, -2, 2, 2);
     }
     return QRect(toPoint(op.x1, op.y1), toPoint(op.x2, op.y2)).normalized();
 }
@@ -139,6 +145,7 @@ void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
     const QPalette& pal = palette();
     painter.fillRect(area, toQColor(window_.design().back, pal));
     for (const DrawOp& op : shown_) {
+        if (!area.intersects(pixelBounds(op))) continue;  // text costs much even where clipped
         switch (op.kind) {
             case DrawOp::Kind::OutlineBox: {
                 painter.setPen(QPen(toQColor(op.colour, pal), 0));

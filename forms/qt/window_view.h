@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QPainter>
@@ -52,6 +53,7 @@ private:
     std::vector<DrawOp> shown_;  // the operations as last painted
     std::uint64_t shownRevision_ = 0;
     QRegion lastDamage_;
+    mutable std::unordered_map<std::string, QSize> textSizes_;  // by weight and text
     bool started_ = false;
     bool painted_ = false;
     bool framePlaced_ = false;
