@@ -1,0 +1,108 @@
+// Any bytes as "colora" and as "colorpre": what is read must be the file's lines, the table must
+// keep every slot that was not read into, and a rewrite of what was read must read back the same.
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "memory_folder.h"
+#include "palette/colour_file.h"
+
+namespace velmo::embedded {
+extern const std::string_view colorpre;
+}
+
+namespace {
+
+using palette::Lineas;
+
+Lineas marked() {
+    Lineas lineas;
+    for (std::size_t i = 0; i < lineas.size(); ++i) lineas[i] = "\x01slot " + std::to_string(i);
+    return lineas;
+}
+
+bool holdsLineEnd(const std::string& line) {
+    return line.find_first_of("\r\n") != std::string::npos;
+}
+
+void checkSaved(std::string_view bytes, const std::string& extra) {
+    fuzzing::MemoryFolder folder;
+    folder.files["colora"] = std::string(bytes);
+    const Lineas before = marked();
+    Lineas lineas = before;
+    const int n = palette::leerlineas(lineas, folder);
+    FUZZ_CHECK(n >= 0 && n <= palette::savedSlots);
+
+    const std::vector<std::string> lines = fuzzing::linesOf(bytes);
+    FUZZ_CHECK(static_cast<std::size_t>(n) == std::min<std::size_t>(lines.size(), 22));
+    for (int i = 0; i < palette::savedSlots; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (i < n) {
+            FUZZ_CHECK(lineas[slot] == lines[slot]);
+            FUZZ_CHECK(!holdsLineEnd(lineas[slot]));
+        } else {
+            FUZZ_CHECK(lineas[slot] == before[slot]);
+        }
+    }
+
+    // Writing back what was read gives the lines, each with CR LF, and reading that again gives
+    // the same lines: one rewrite brings any file to the program's own form.
+    FUZZ_CHECK(palette::escribirlineas(lineas, n, nullptr, folder));
+    const std::vector<std::string> first(lines.begin(), lines.begin() + n);
+    FUZZ_CHECK(folder.files["colora"] == fuzzing::withCrLf(first));
+    Lineas again = marked();
+    FUZZ_CHECK(palette::leerlineas(again, folder) == n);
+    for (int i = 0; i < n; ++i) FUZZ_CHECK(again[i] == lineas[i]);
+
+    // A save adds exactly one line after the ones read; the file never grows past 22.
+    if (n < palette::savedSlots && !holdsLineEnd(extra)) {
+        FUZZ_CHECK(palette::escribirlineas(lineas, n, &extra, folder));
+        Lineas saved = marked();
+        FUZZ_CHECK(palette::leerlineas(saved, folder) == n + 1);
+        for (int i = 0; i < n; ++i) FUZZ_CHECK(saved[i] == lineas[i]);
+        FUZZ_CHECK(saved[static_cast<std::size_t>(n)] == extra);
+    }
+
+    // A failed rewrite leaves the file as it was.
+    folder.failWrites = true;
+    const std::string kept = folder.files["colora"];
+    FUZZ_CHECK(!palette::escribirlineas(lineas, 0, nullptr, folder));
+    FUZZ_CHECK(folder.files["colora"] == kept);
+}
+
+void checkExamples(std::string_view bytes) {
+    fuzzing::MemoryFolder folder;
+    folder.files["colorpre"] = std::string(bytes);
+    const Lineas before = marked();
+    Lineas lineas = before;
+    palette::leerejemplos(lineas, folder);
+
+    std::vector<std::string> lines = fuzzing::linesOf(bytes);
+    // A short file is not mixed with anything: the program's own examples stand in whole.
+    if (lines.size() < 11) lines = fuzzing::linesOf(velmo::embedded::colorpre);
+    FUZZ_CHECK(lines.size() >= 11);
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        FUZZ_CHECK(lineas[i] == (i < 11 ? lines[i] : before[i]));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The reasons printed for a short "colorpre" would drown the fuzzer's own output.
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::Input input(data, size);
+    // The first bytes are the line that a save adds; the rest is the file.
+    const std::string extra = input.text(20);
+    const std::string_view bytes = input.rest();
+    checkSaved(bytes, extra);
+    checkExamples(bytes);
+    return 0;
+}
