@@ -5,88 +5,29 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
+#include <cstddef>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/colour_word.h"
 #include "forms/surface.h"
 #include "forms/text_file.h"
 #include "support/memory_files.h"
+#include "support/palette_window.h"
 #include "ui/form1.h"
-
-namespace forms {
-// Failures show colours as words.
-void PrintTo(ColourWord colour, std::ostream* os) {
-    char text[16];
-    std::snprintf(text, sizeof text, "&H%08X&", static_cast<unsigned>(colour.word()));
-    *os << text;
-}
-}  // namespace forms
 
 namespace {
 
+// The row printer by name as well: GoogleTest looks for it only in the rows' own namespace.
+using namespace testing_support;
+using testing_support::PrintTo;
+
 using forms::Border;
 using forms::ColourWord;
-using testing_support::ScratchFolder;
-
-constexpr ColourWord kEmpty = forms::system_colour::buttonFace;
-
-// A failing row is named by its name, not by its bytes.
-template <typename Row>
-requires requires(const Row& row) {
-    row.name;
-}
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-
-ColourWord rgb(int r, int g, int b) {
-    return ColourWord::fromRgb(r, g, b);
-}
-
-std::string text(ColourWord c) {
-    return " " + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " +
-           std::to_string(c.blue());
-}
-
-// Saved colour i and example i, all different from each other and none of them grey.
-ColourWord saved(int i) {
-    return rgb(10 + i, 100 + i, 200 - i);
-}
-ColourWord example(int i) {
-    return rgb(250 - i, 128, 10 * i);
-}
-
-std::string savedLines(int from, int to) {
-    std::string bytes;
-    for (int i = from; i < to; ++i) bytes += text(saved(i)) + "\r\n";
-    return bytes;
-}
-std::string savedFile(int n) {
-    return savedLines(0, n);
-}
-
-std::string examplesFile() {
-    std::string bytes;
-    for (int i = 0; i < 11; ++i) bytes += text(example(i)) + "\r\n";
-    return bytes;
-}
-
-std::vector<ColourWord> showing(std::vector<ColourWord> first) {
-    first.resize(22, kEmpty);
-    return first;
-}
-std::vector<ColourWord> savedColours(int n) {
-    std::vector<ColourWord> colours;
-    for (int i = 0; i < n; ++i) colours.push_back(saved(i));
-    return colours;
-}
 
 struct Bars {
     int r, g, b, c, y, m;
@@ -97,24 +38,27 @@ struct Bars {
     }
 };
 
-class PaletteWindow : public ::testing::Test {
+// Real files on a disk that can be made to fail.
+class SickDisk final : public forms::FileSystem {
+public:
+    bool failReads = false;
+    std::optional<forms::Step> failAt;
+
+    forms::ReadResult read(const std::string& name) override {
+        if (failReads) return {forms::ReadStatus::Failed, {}, "Input/output error"};
+        return disk_.read(name);
+    }
+    bool replace(const std::string& name, std::string_view bytes) override {
+        return disk_.replace(name, bytes);
+    }
+
+private:
+    forms::PosixFileSystem disk_{
+        [this](forms::Step step) { return failAt == step ? forms::Fault{EIO} : forms::Fault{}; }};
+};
+
+class PaletteWindow : public PaletteWindowTest<SickDisk> {
 protected:
-    void SetUp() override { folder_.enter(); }
-    void TearDown() override {
-        form_.reset();
-        folder_.leave();
-    }
-
-    ui::Form1& start(const std::string& colora) {
-        ScratchFolder::write("colora", colora);
-        ScratchFolder::write("colorpre", examplesFile());
-        form_ = std::make_unique<ui::Form1>(files_);
-        form_->window.resized(5625, 6465, forms::WindowState::Normal);
-        form_->window.activated();
-        return *form_;
-    }
-
-    void click(int index) { form_->Label7[static_cast<std::size_t>(index)].onClick(); }
     void hoverAll() {
         for (auto& swatch : form_->Label7) swatch.onMouseMove();
     }
@@ -128,11 +72,6 @@ protected:
         const ui::Form1& f = *form_;
         return {f.HScroll1.value(), f.HScroll2.value(), f.HScroll3.value(),
                 f.HScroll4.value(), f.HScroll5.value(), f.HScroll6.value()};
-    }
-    std::vector<ColourWord> swatches() const {
-        std::vector<ColourWord> colours;
-        for (const auto& swatch : form_->Label7) colours.push_back(swatch.backColour());
-        return colours;
     }
     std::vector<Border> borders() const {
         std::vector<Border> all;
@@ -171,29 +110,6 @@ protected:
     void failReads(bool fail) { files_.failReads = fail; }
 
 private:
-    // Real files on a disk that can be made to fail.
-    class SickDisk final : public forms::FileSystem {
-    public:
-        bool failReads = false;
-        std::optional<forms::Step> failAt;
-
-        forms::ReadResult read(const std::string& name) override {
-            if (failReads) return {forms::ReadStatus::Failed, {}, "Input/output error"};
-            return disk_.read(name);
-        }
-        bool replace(const std::string& name, std::string_view bytes) override {
-            return disk_.replace(name, bytes);
-        }
-
-    private:
-        forms::PosixFileSystem disk_{[this](forms::Step step) {
-            return failAt == step ? forms::Fault{EIO} : forms::Fault{};
-        }};
-    };
-
-    ScratchFolder folder_;
-    SickDisk files_;
-    std::unique_ptr<ui::Form1> form_;
     std::vector<int> changes_;
 };
 

@@ -2,119 +2,38 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
-#include <cstdio>
-#include <memory>
-#include <ostream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "forms/colour_word.h"
-#include "forms/text_file.h"
 #include "support/memory_files.h"
+#include "support/palette_window.h"
 #include "ui/form1.h"
-
-namespace forms {
-// Failures show colours as words.
-void PrintTo(ColourWord colour, std::ostream* os) {
-    char text[16];
-    std::snprintf(text, sizeof text, "&H%08X&", static_cast<unsigned>(colour.word()));
-    *os << text;
-}
-}  // namespace forms
 
 namespace {
 
+// The row printer by name as well: GoogleTest looks for it only in the rows' own namespace.
+using namespace testing_support;
+using testing_support::PrintTo;
+
 using forms::Border;
 using forms::ColourWord;
-using testing_support::ScratchFolder;
-
-constexpr ColourWord kEmpty = forms::system_colour::buttonFace;
-
-// A failing row is named by its name, not by its bytes.
-template <typename Row>
-requires requires(const Row& row) {
-    row.name;
-}
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-
-ColourWord rgb(int r, int g, int b) {
-    return ColourWord::fromRgb(r, g, b);
-}
-
-std::string text(ColourWord c) {
-    return " " + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " +
-           std::to_string(c.blue());
-}
-
-// Saved colour i and example i, all different from each other.
-ColourWord saved(int i) {
-    return rgb(10 + i, 100 + i, 200 - i);
-}
-ColourWord example(int i) {
-    return rgb(250 - i, 128, 10 * i);
-}
-
-std::string savedFile(int n) {
-    std::string bytes;
-    for (int i = 0; i < n; ++i) bytes += text(saved(i)) + "\r\n";
-    return bytes;
-}
 
 // Eleven examples and one line more, which is never shown.
-std::string examplesFile() {
-    std::string bytes;
-    for (int i = 0; i < 11; ++i) bytes += text(example(i)) + "\r\n";
-    return bytes + " 1, 1, 1\r\n";
+std::string examplesAndOneLineMore() {
+    return examplesFile() + " 1, 1, 1\r\n";
 }
 
-// The 22 swatches that show the given colours first and nothing after them.
-std::vector<ColourWord> showing(std::vector<ColourWord> first) {
-    first.resize(22, kEmpty);
-    return first;
-}
-
-std::vector<ColourWord> savedColours(int n) {
-    std::vector<ColourWord> colours;
-    for (int i = 0; i < n; ++i) colours.push_back(saved(i));
-    return colours;
-}
-
-class PaletteWindow : public ::testing::Test {
+class PaletteWindow : public PaletteWindowTest<> {
 protected:
-    void SetUp() override { folder_.enter(); }
-    void TearDown() override {
-        form_.reset();
-        folder_.leave();
-    }
+    PaletteWindow() : PaletteWindowTest(examplesAndOneLineMore()) {}
 
-    ui::Form1& start(const std::string& colora) {
-        ScratchFolder::write("colora", colora);
-        ScratchFolder::write("colorpre", examplesFile());
-        form_ = std::make_unique<ui::Form1>(files_);
-        form_->window.resized(5625, 6465, forms::WindowState::Normal);
-        form_->window.activated();
-        return *form_;
-    }
-
-    std::vector<ColourWord> swatches() const {
-        std::vector<ColourWord> colours;
-        for (const auto& swatch : form_->Label7) colours.push_back(swatch.backColour());
-        return colours;
-    }
     bool everyBorderShown() const {
         for (const auto& swatch : form_->Label7)
             if (swatch.border() != Border::Single) return false;
         return true;
     }
-    void click(int index) { form_->Label7[static_cast<std::size_t>(index)].onClick(); }
-
-private:
-    ScratchFolder folder_;
-    forms::PosixFileSystem files_;
-    std::unique_ptr<ui::Form1> form_;
 };
 
 struct LoadRow {
