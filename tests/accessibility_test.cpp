@@ -6,22 +6,15 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/pictures.h"
 #include "forms/qt/window_view.h"
-#include "support/memory_files.h"
+#include "support/shown_window.h"
 #include "ui/form1.h"
 
 namespace {
 
-struct Shown {
-    testing_support::MemoryFiles files;
-    ui::Form1 form{files};
-    forms::qt::WindowView view{form.window, app::picture};
-    Shown() {
-        files.files["colora"] = " 255, 128, 0\r\n";
-        view.show();
-        QCoreApplication::processEvents();
-    }
+// The window started with one saved colour.
+struct Shown : testing_support::ShownWindow {
+    Shown() : ShownWindow(" 255, 128, 0\r\n") {}
     QAccessibleInterface* spoken(const forms::Control& control) {
         return QAccessible::queryAccessibleInterface(view.widgetOf(control));
     }
@@ -83,10 +76,3 @@ TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

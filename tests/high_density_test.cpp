@@ -4,27 +4,22 @@
 
 #include <vector>
 
-#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 
 #include "app/pictures.h"
 #include "forms/pixels.h"
 #include "forms/qt/window_view.h"
-#include "support/memory_files.h"
+#include "support/shown_window.h"
 #include "ui/form1.h"
 
 namespace {
 
-struct Rendered {
-    testing_support::MemoryFiles files;
-    ui::Form1 form{files};
-    forms::qt::WindowView view{form.window, app::picture};
+// The shown window grabbed into an image at the screen's resolution.
+struct Rendered : testing_support::ShownWindow {
     QImage image;
     qreal scale = 1;
     Rendered() {
-        view.show();
-        QCoreApplication::processEvents();
         const QPixmap grabbed = view.grab();
         scale = grabbed.devicePixelRatio();
         image = grabbed.toImage();
@@ -74,10 +69,3 @@ TEST(HighDensity, PicturesAreScaledPixelForPixelWithoutBlur) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,23 +7,14 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/pictures.h"
 #include "forms/pixels.h"
 #include "forms/qt/window_view.h"
-#include "support/memory_files.h"
+#include "support/shown_window.h"
 #include "ui/form1.h"
 
 namespace {
 
-struct Shown {
-    testing_support::MemoryFiles files;
-    ui::Form1 form{files};
-    forms::qt::WindowView view{form.window, app::picture};
-    Shown() {
-        view.show();
-        QCoreApplication::processEvents();
-    }
-};
+using Shown = testing_support::ShownWindow;
 
 TEST(WindowView, PlacesEveryControlAtItsTwipsOverFifteen) {
     Shown s;
@@ -88,10 +79,3 @@ TEST(WindowView, TheTextBoxIsReadOnlyAndFollowsThePanel) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
