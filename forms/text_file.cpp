@@ -47,15 +47,24 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
     return fd;
 }
 
-// Appends the rest of the file; 0, or the errno that stopped the reading.
-int readAll(int fd, std::string& bytes) {
+// Appends the rest of the file, up to `limit` bytes; 0, or the errno that stopped the reading.
+// `truncated` tells whether the file goes on past the limit.
+int readAll(int fd, std::string& bytes, std::size_t limit, bool& truncated) {
     std::vector<char> buffer(1 << 16);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        const std::size_t room = limit - bytes.size();
+        // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
+        const ssize_t n = ::read(fd, buffer.data(), std::min(buffer.size(), room + 1));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return 0;
-        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        const auto got = static_cast<std::size_t>(n);
+        if (got > room) {
+            bytes.append(buffer.data(), room);
+            truncated = true;
+            return 0;
+        }
+        bytes.append(buffer.data(), got);
     }
 }
 
@@ -264,7 +273,7 @@ ReadResult PosixFileSystem::read(const std::string& name) {
         result.reason = cause(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
         result.reason = notRegular;
-    } else if (const int error = readAll(fd, result.bytes)) {
+    } else if (const int error = readAll(fd, result.bytes, readLimit_, result.truncated)) {
         result.reason = cause(error);
     }
     ::close(fd);

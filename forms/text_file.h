@@ -12,8 +12,9 @@ enum class ReadStatus { Ok, Missing, Failed };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
-    std::string bytes;   // the whole file, when it was read
-    std::string reason;  // why it was not, in the system's words
+    std::string bytes;       // the file, when it was read: whole, or its first part
+    std::string reason;      // why it was not, in the system's words
+    bool truncated = false;  // the file goes on past `bytes`
 };
 
 // Reads a file's bytes one line at a time, as a sequential text file does. CR LF, a lone LF and a
@@ -60,14 +61,20 @@ using FaultHook = std::function<Fault(Step)>;
 // symbolic link, the file it leads to is rewritten and the link stays a link.
 class PosixFileSystem final : public FileSystem {
 public:
+    // A colour file is a few hundred bytes; a read takes at most `readLimit` bytes, so a huge
+    // file costs no more memory than that.
+    static constexpr std::size_t defaultReadLimit = std::size_t{64} << 20;
+
     PosixFileSystem() = default;
-    explicit PosixFileSystem(FaultHook hook) : hook_(std::move(hook)) {}
+    explicit PosixFileSystem(FaultHook hook, std::size_t readLimit = defaultReadLimit)
+        : hook_(std::move(hook)), readLimit_(readLimit) {}
 
     ReadResult read(const std::string& name) override;
     bool replace(const std::string& name, std::string_view bytes) override;
 
 private:
     FaultHook hook_;
+    std::size_t readLimit_ = defaultReadLimit;
 };
 
 }  // namespace forms

@@ -24,6 +24,21 @@ int readLines(std::string_view bytes, Lineas& into, int most) {
     return n;
 }
 
+// Whether the lines that are used lie whole within the part of a file that was read. Only the
+// first lines of a colour file count; a file that goes on past its read part is sound as long as
+// those lines ended before it, and rewriting it drops only what is never read.
+bool usedLinesRead(const forms::ReadResult& file, int most) {
+    if (!file.truncated) return true;
+    forms::LineReader reader(file.bytes);
+    for (int n = 0; n < most; ++n) {
+        if (reader.atEnd()) return false;
+        reader.readLine();
+    }
+    return !reader.atEnd();  // something follows the last used line, so that line has its end
+}
+
+constexpr const char* tooLarge = "el archivo es demasiado grande";
+
 void builtInExamples(Lineas& lineas) {
     readLines(velmo::embedded::colorpre, lineas, exampleSlots);
 }
@@ -37,8 +52,10 @@ int leerlineas(Lineas& lineas, forms::FileSystem& fs) {
 std::optional<int> readSavedForRewrite(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(savedName);
     if (file.status == forms::ReadStatus::Missing) return 0;
-    if (file.status == forms::ReadStatus::Failed) {
-        std::cerr << "velmo: no se puede leer «" << savedName << "»: " << file.reason << '\n';
+    if (file.status == forms::ReadStatus::Failed || !usedLinesRead(file, savedSlots)) {
+        const std::string reason =
+            file.status == forms::ReadStatus::Failed ? file.reason : tooLarge;
+        std::cerr << "velmo: no se puede leer «" << savedName << "»: " << reason << '\n';
         return std::nullopt;
     }
     return readLines(file.bytes, lineas, savedSlots);
@@ -46,8 +63,9 @@ std::optional<int> readSavedForRewrite(Lineas& lineas, forms::FileSystem& fs) {
 
 void leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(examplesName);
-    if (file.status != forms::ReadStatus::Ok) {
-        std::cerr << "velmo: no se puede leer «" << examplesName << "»: " << file.reason
+    if (file.status != forms::ReadStatus::Ok || !usedLinesRead(file, exampleSlots)) {
+        const std::string reason = file.status != forms::ReadStatus::Ok ? file.reason : tooLarge;
+        std::cerr << "velmo: no se puede leer «" << examplesName << "»: " << reason
                   << "; se usan los ejemplos incorporados\n";
         builtInExamples(lineas);
         return;

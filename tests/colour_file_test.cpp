@@ -240,6 +240,38 @@ std::vector<std::string> builtInExamples() {
     return lines;
 }
 
+TEST_F(ColourFiles, HugeFilesAreReadOnlyAsFarAsTheirUsedLines) {
+    // A read limit of 100 bytes stands for the real one of 64 MiB.
+    forms::PosixFileSystem small({}, 100);
+    const std::string tail(5000, 'x');
+    auto lines = [](int count, const std::string& each) {
+        return joined(std::vector<std::string>(static_cast<std::size_t>(count), each));
+    };
+
+    // 22 short lines and a long tail: the used lines are all there, the tail is never needed.
+    writeFile("colora", lines(22, "1") + tail);
+    Lineas lineas = filled(previous);
+    EXPECT_EQ(palette::leerlineas(lineas, small), 22);
+    EXPECT_EQ(lineas, filled("1"));
+
+    // One line longer than the limit: it cannot be read whole, so nothing is taken from it and
+    // a save writes nothing over it.
+    writeFile("colora", "1\r\n" + tail + "\r\n");
+    lineas = filled(previous);
+    std::optional<int> n;
+    const std::string err = stderrOf([&] { n = palette::readSavedForRewrite(lineas, small); });
+    EXPECT_FALSE(n.has_value());
+    expectOneLineNaming(err, "colora");
+    EXPECT_NE(err.find("demasiado grande"), std::string::npos) << err;
+
+    // The examples fall back to the ones the program carries.
+    writeFile("colorpre", lines(3, "2") + tail);
+    lineas = filled(previous);
+    const std::string examplesErr = stderrOf([&] { palette::leerejemplos(lineas, small); });
+    expectOneLineNaming(examplesErr, "colorpre");
+    EXPECT_EQ(lineas[0], builtInExamples()[0]);
+}
+
 TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
     const auto fifteen = numberedLines(15);
     const std::vector<std::string> firstEleven(fifteen.begin(), fifteen.begin() + 11);
