@@ -75,4 +75,18 @@ TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {
     EXPECT_TRUE(f.Command6.enabled());
 }
 
+TEST(Accessibility, TheKeyboardOpensAndClosesTheInformationPanel) {
+    Shown s;
+    auto& f = s.form;
+    s.view.widgetOf(f.Command1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(f.Text1.visible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // "Acerca de Velmo"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the close picture
+    EXPECT_EQ(QApplication::focusWidget(), s.view.widgetOf(f.Image3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(f.Text1.visible());
+    EXPECT_TRUE(f.Command3.visible());
+}
+
 }  // namespace

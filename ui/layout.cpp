@@ -341,8 +341,11 @@ void Form1::layOut() {
         auto found = find(*it);
         stacking.insert(stacking.end(), found.rbegin(), found.rend());
     }
-    window.tabOrder() = {&HScroll1, &HScroll2, &HScroll3, &HScroll4, &HScroll5, &HScroll6, &Text1,
-                         &Command1, &Command2, &Command3, &Command4, &Command5, &Command6};
+    // The close picture comes after the two information buttons, so that a keyboard user who opened
+    // the panel can close it too.
+    window.tabOrder() = {&HScroll1, &HScroll2, &HScroll3, &HScroll4, &HScroll5,
+                         &HScroll6, &Text1,    &Command1, &Command2, &Image3,
+                         &Command3, &Command4, &Command5, &Command6};
 }
 
 std::vector<forms::Control*> Form1::allControls() {

@@ -248,6 +248,23 @@ void PictureView::sync() {
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, pixmap_);  // at its own size
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRect(QPoint(0, 0), pixmap_.size()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event) {
+    // A picture that takes the focus is pressed like a button.
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            dispatch_([this] { picture_.click(); });
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {

@@ -74,9 +74,9 @@ WindowView::WindowView(Window& window, const Pictures& pictures)
         previous = widget;
     }
     for (auto& [control, view] : views_) {
-        if (std::find(window.tabOrder().begin(), window.tabOrder().end(), control) ==
-            window.tabOrder().end())
-            view->widget()->setFocusPolicy(Qt::NoFocus);
+        const bool inOrder = std::find(window.tabOrder().begin(), window.tabOrder().end(),
+                                       control) != window.tabOrder().end();
+        view->widget()->setFocusPolicy(inOrder ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
 
