@@ -78,4 +78,21 @@ TEST(WindowView, TheTextBoxIsReadOnlyAndFollowsThePanel) {
     EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("'Os doy")));
 }
 
+TEST(WindowView, ADarkDesktopThemeGivesWayToALightPaletteForTheLightGreyWindow) {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(40, 40, 40));
+    QApplication::setPalette(dark);
+    {
+        Shown s;
+        EXPECT_LT(s.view.palette().color(QPalette::ButtonText).lightness(), 100)
+            << "the headings stay dark on the light grey";
+    }
+    QApplication::setPalette(desktop);
+    Shown plain;
+    EXPECT_EQ(plain.view.palette().color(QPalette::Button), desktop.color(QPalette::Button))
+        << "a light desktop palette is kept as it is";
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include "forms/qt/window_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 
 #include "forms/pixels.h"
 #include "forms/qt/colours.h"
@@ -47,6 +49,19 @@ QPoint toPoint(float x, float y) {
     return {toPixels(x), toPixels(y)};
 }
 
+// The WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
 
 WindowView::WindowView(Window& window, const Pictures& pictures)
@@ -58,6 +73,12 @@ WindowView::WindowView(Window& window, const Pictures& pictures)
     setWindowTitle(QString::fromStdString(design.caption));
     setWindowIcon(QIcon(pictures(design.icon)));
     setFont(windowFont());
+    // The window's own background is a fixed light grey and the headings use the system's
+    // button-text colour: under a dark desktop theme that text would all but vanish, so such a
+    // palette gives way to the style's standard, light one.
+    const QColor back = toQColor(design.back, palette());
+    if (contrast(toQColor(system_colour::buttonText, palette()), back) < 4.5)
+        setPalette(style()->standardPalette());
     setFixedSize(toPixels(design.clientWidth), toPixels(design.clientHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
