@@ -40,13 +40,23 @@ QFont windowFont() {
     return toQFont(Font{"MS Sans Serif", 8.25, false});
 }
 
-QFont fitted(QFont font, const QString& text, int width, Fit fit) {
-    if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
-    static const QString narrow = firstInstalled({"Liberation Sans Narrow", "Arial Narrow"});
-    if (fit == Fit::NarrowFirst && !narrow.isEmpty()) font.setFamily(narrow);
+QFont shrunkToFit(QFont font, const QString& text, int width) {
     while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
+}
+
+FittedCaption fittedCaption(QFont font, const QString& text, int width) {
+    constexpr qreal kLeastSqueeze = 0.6;  // below this the digits run into each other
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) return {font, 1};
+    static const QString narrow = firstInstalled({"Liberation Sans Narrow", "Arial Narrow"});
+    if (!narrow.isEmpty()) font.setFamily(narrow);
+    int advance = QFontMetrics(font).horizontalAdvance(text);
+    while (font.pixelSize() > 6 && advance * kLeastSqueeze > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+        advance = QFontMetrics(font).horizontalAdvance(text);
+    }
+    return {font, advance > width ? static_cast<qreal>(width) / advance : 1};
 }
 
 }  // namespace forms::qt

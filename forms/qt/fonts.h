@@ -14,10 +14,15 @@ QFont toQFont(const Font& font);
 // The font of the window's own text, where none is set.
 QFont windowFont();
 
-enum class Fit { NarrowFirst, SizeOnly };
+// `font` made smaller until `text` fits `width` pixels.
+QFont shrunkToFit(QFont font, const QString& text, int width);
 
-// `font` made smaller until `text` fits `width` pixels; a sans-serif face first turns into its
-// narrow cut where one is installed.
-QFont fitted(QFont font, const QString& text, int width, Fit fit = Fit::NarrowFirst);
+// A caption's font and how much to squeeze it sideways so that it fits its label. A squeezed text
+// keeps its height, and reads better in a narrow label than a smaller face.
+struct FittedCaption {
+    QFont font;
+    qreal squeeze = 1;  // the horizontal scale, 1 for none
+};
+FittedCaption fittedCaption(QFont font, const QString& text, int width);
 
 }  // namespace forms::qt

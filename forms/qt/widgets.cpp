@@ -113,7 +113,7 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
       label_(label),
       dispatch_(std::move(dispatch)),
       base_(toQFont(label.font())),
-      font_(base_) {
+      fit_{base_} {
     setGeometry(pixelRect(label.rect()));
     setMouseTracking(true);  // the swatches react to the mouse passing over them
     sync();
@@ -145,12 +145,15 @@ void LabelView::paintEvent(QPaintEvent*) {
     if (!label_.caption().empty()) {
         const QString caption = QString::fromStdString(label_.caption());
         if (!fontFits_) {  // measured when painted, so start-up loads no font it does not show
-            font_ = fitted(base_, caption, width() - 1);
+            fit_ = fittedCaption(base_, caption, width() - 1);
             fontFits_ = true;
         }
-        painter.setFont(font_);
+        painter.setFont(fit_.font);
         painter.setPen(toQColor(label_.foreColour(), pal));
-        painter.drawText(rect().adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption);
+        painter.translate(1, 0);
+        painter.scale(fit_.squeeze, 1);
+        painter.drawText(QRectF(0, 0, (width() - 1) / fit_.squeeze, height()),
+                         Qt::AlignLeft | Qt::AlignTop, caption);
     }
 }
 
@@ -294,8 +297,7 @@ void TextBoxView::sync() {
         // Keep the box's 38 columns in view: shrink the face until a full line fits.
         const int columns =
             width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth() - 6;
-        setFont(
-            fitted(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns, Fit::SizeOnly));
+        setFont(shrunkToFit(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns));
         fontChosen_ = true;
     }
     QString text = QString::fromStdString(box_.text());

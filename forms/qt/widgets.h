@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "forms/controls.h"
+#include "forms/qt/fonts.h"
 
 namespace forms::qt {
 
@@ -56,8 +57,8 @@ protected:
 private:
     Label& label_;
     Dispatch dispatch_;
-    QFont base_;  // the font as designed
-    QFont font_;  // the font that fits the caption
+    QFont base_;         // the font as designed
+    FittedCaption fit_;  // the font and squeeze that fit the caption
     bool fontFits_ = false;
     bool pressed_ = false;
 };
