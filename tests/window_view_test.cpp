@@ -69,13 +69,19 @@ TEST(WindowView, AnInkChangeRepaintsOnlyTheTubesTheBucketAndTheHeadings) {
 
 TEST(WindowView, TheTextBoxIsReadOnlyAndFollowsThePanel) {
     Shown s;
-    auto* box = static_cast<QPlainTextEdit*>(s.view.widgetOf(s.form.Text1));
-    EXPECT_TRUE(box->isReadOnly());
-    EXPECT_FALSE(box->isVisible());
+    QWidget* panel = s.view.widgetOf(s.form.Text1);
+    EXPECT_FALSE(panel->isVisible());
     QTest::mouseClick(s.view.widgetOf(s.form.Command2), Qt::LeftButton);
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->geometry(), QRect(3, 7, 359, 347));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(3, 7, 359, 347));
+    auto* box = panel->findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->geometry(), panel->rect());
     EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("'Os doy")));
+    // It lies over the bars and the swatches, under the buttons that stand in front of it.
+    EXPECT_EQ(panel->childAt(panel->mapFrom(&s.view, QPoint(50, 55))), box->viewport());
+    EXPECT_EQ(s.view.childAt(64, 372), s.view.widgetOf(s.form.Command1));
 }
 
 TEST(WindowView, ADarkDesktopThemeGivesWayToALightPaletteForTheLightGreyWindow) {

@@ -275,34 +275,41 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
         dispatch_([this] { picture_.click(); });
 }
 
-TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
-    setReadOnly(true);
+TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QWidget(parent), box_(box) {
     setAccessibleName(spokenName(box));
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setFocusPolicy(Qt::StrongFocus);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Text, toQColor(box.foreColour(), pal));
-    setPalette(pal);
-    document()->setDocumentMargin(2);
     sync();
 }
 
 void TextBoxView::sync() {
     syncCommon(this, box_);
     setGeometry(pixelRect(box_.rect()));
-    if (!box_.visible()) return;  // the text is laid out once the panel opens, not at start-up
-    if (!fontChosen_) {
+    if (!box_.visible()) return;
+    if (!editor_) {
+        // The editor is made when the panel first opens: at start-up the box is hidden, and
+        // making it would cost the first frame a tenth of its time.
+        editor_ = new QPlainTextEdit(this);
+        editor_->setReadOnly(true);
+        editor_->setAccessibleName(spokenName(box_));
+        editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QPalette pal = editor_->palette();
+        pal.setColor(QPalette::Text, toQColor(box_.foreColour(), pal));
+        editor_->setPalette(pal);
+        editor_->document()->setDocumentMargin(2);
         // Keep the box's 38 columns in view: shrink the face until a full line fits.
-        const int columns =
-            width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth() - 6;
-        setFont(shrunkToFit(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns));
-        fontChosen_ = true;
+        const int columns = width() - editor_->verticalScrollBar()->sizeHint().width() -
+                            2 * editor_->frameWidth() - 6;
+        editor_->setFont(shrunkToFit(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns));
+        // The editor takes the box's place in the keyboard order, then its focus.
+        QWidget::setTabOrder(this, editor_);
+        setFocusProxy(editor_);
+        editor_->show();
     }
+    editor_->setGeometry(rect());
     QString text = QString::fromStdString(box_.text());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text != toPlainText()) setPlainText(text);
+    if (text != editor_->toPlainText()) editor_->setPlainText(text);
 }
 
 }  // namespace forms::qt

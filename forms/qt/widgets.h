@@ -117,15 +117,17 @@ private:
     Dispatch dispatch_;
 };
 
-class TextBoxView final : public QPlainTextEdit, public ControlView {
+// The text box: a read-only editor, made the first time the box is shown.
+class TextBoxView final : public QWidget, public ControlView {
 public:
     TextBoxView(TextBox& box, QWidget* parent);
     void sync() override;
     QWidget* widget() override { return this; }
+    QPlainTextEdit* editor() const { return editor_; }
 
 private:
     TextBox& box_;
-    bool fontChosen_ = false;
+    QPlainTextEdit* editor_ = nullptr;
 };
 
 }  // namespace forms::qt
