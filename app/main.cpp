@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
     if (const auto exitCode = app::handleCommandLine(argc, argv)) return *exitCode;
     QApplication application(argc, argv);
-    application.setWindowIcon(app::windowIcon());
     forms::PosixFileSystem files;
     ui::Form1 form(files);
     forms::qt::WindowView view(form.window, app::picture);

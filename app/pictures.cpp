@@ -5,8 +5,8 @@
 namespace app {
 
 QPixmap picture(const std::string& name) {
-    const QString file = name == "icon" ? QStringLiteral("icon32") : QString::fromStdString(name);
-    return QPixmap(QStringLiteral(":/assets/") + file + QStringLiteral(".png"));
+    return QPixmap(QStringLiteral(":/assets/") + QString::fromStdString(name) +
+                   QStringLiteral(".png"));
 }
 
 QIcon windowIcon() {

@@ -34,6 +34,8 @@ TEST(WindowView, HasNoMaximiseButtonAndStartsWithTheFocusOnTheRedBar) {
     EXPECT_FALSE(s.view.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(s.view.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(s.view.windowTitle(), QStringLiteral("Mezcla de colores Velmo"));
+    QCoreApplication::processEvents();  // the icon comes once the first frame is painted
+    EXPECT_EQ(s.view.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
     EXPECT_EQ(QApplication::focusWidget(), s.view.widgetOf(s.form.HScroll1));
 }
 

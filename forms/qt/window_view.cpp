@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "forms/pixels.h"
 #include "forms/qt/colours.h"
@@ -68,10 +69,10 @@ WindowView::WindowView(Window& window, const Pictures& pictures)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      window_(window) {
+      window_(window),
+      pictures_(pictures) {
     const auto& design = window.design();
     setWindowTitle(QString::fromStdString(design.caption));
-    setWindowIcon(QIcon(pictures(design.icon)));
     setFont(windowFont());
     // The window's own background is a fixed light grey and the headings use the system's
     // button-text colour: under a dark desktop theme that text would all but vanish, so such a
@@ -157,6 +158,16 @@ QRect WindowView::pixelBounds(const DrawOp& op) const {
 }
 
 void WindowView::paintEvent(QPaintEvent* event) {
+    if (!painted_) {
+        // The icon is not part of the window's first frame: it is decoded once that is on screen.
+        QTimer::singleShot(0, this, [this] {
+            const std::string& icon = window_.design().icon;
+            QIcon both;
+            both.addPixmap(pictures_(icon + "16"));
+            both.addPixmap(pictures_(icon + "32"));
+            setWindowIcon(both);
+        });
+    }
     painted_ = true;
     QPainter painter(this);
     paintSurface(painter, event->rect());

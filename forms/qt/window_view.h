@@ -19,6 +19,7 @@ namespace forms::qt {
 // drawing surface, which this widget paints behind them.
 class WindowView final : public QWidget {
 public:
+    // The pictures by name; the window's icon is asked for as its name with "16" and "32".
     using Pictures = std::function<QPixmap(const std::string& name)>;
 
     WindowView(Window& window, const Pictures& pictures);
@@ -49,6 +50,7 @@ private:
     QRect pixelBounds(const DrawOp& op) const;
 
     Window& window_;
+    Pictures pictures_;
     std::vector<std::pair<Control*, ControlView*>> views_;
     std::vector<DrawOp> shown_;  // the operations as last painted
     std::uint64_t shownRevision_ = 0;
