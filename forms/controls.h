@@ -190,7 +190,6 @@ public:
     void setHeight(int height) { assign(mutableRect().height, height); }
     ColourWord foreColour() const { return fore_; }
     const Font& font() const { return font_; }
-    static constexpr bool readOnly = true;
 
 private:
     ColourWord fore_ = system_colour::windowText;
