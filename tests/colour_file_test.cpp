@@ -21,6 +21,7 @@
 
 #include "forms/text_file.h"
 #include "palette/colour_file.h"
+#include "support/memory_files.h"
 
 namespace {
 
@@ -92,23 +93,16 @@ bool isRoot() {
 class ColourFiles : public testing::Test {
 protected:
     void SetUp() override {
-        original_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "velmo-colour-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::current_path(folder_);
+        scratch_.enter();
+        folder_ = scratch_.path();
     }
-    void TearDown() override {
-        fs::current_path(original_);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    void TearDown() override { scratch_.leave(); }
 
     fs::path folder_;
     forms::PosixFileSystem files_;
 
 private:
-    fs::path original_;
+    testing_support::ScratchFolder scratch_;
 };
 
 // ---- Reading and rewriting "colora" ----

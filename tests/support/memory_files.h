@@ -48,9 +48,11 @@ public:
     void leave() {
         if (path_.empty()) return;
         std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
+        std::error_code ignored;  // what a test left behind must not fail the next one
+        std::filesystem::remove_all(path_, ignored);
         path_.clear();
     }
+    const std::filesystem::path& path() const { return path_; }
 
     // Files by names relative to the scratch folder, bytes exactly as they stand.
     static void write(const std::string& name, const std::string& bytes) {
