@@ -8,10 +8,15 @@ namespace forms::qt {
 namespace {
 
 // The first of the faces that is installed. Naming it directly spares the font matcher a search
-// for fallbacks of a face that is missing, which costs a good part of start-up.
+// for fallbacks of a face that is missing, which costs a good part of start-up. The list of
+// families is looked up as it stands: QFontDatabase::hasFamily would first ask fontconfig to
+// resolve each name as an alias, which costs as much as loading a face.
 QString firstInstalled(std::initializer_list<const char*> faces) {
-    for (const char* face : faces)
-        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+    const QStringList installed = QFontDatabase::families();
+    for (const char* face : faces) {
+        const QString name = QString::fromLatin1(face);
+        if (installed.contains(name, Qt::CaseInsensitive)) return name;
+    }
     return {};
 }
 
