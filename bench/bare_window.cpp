@@ -1,6 +1,6 @@
 // A bare Qt window with the same size and the same number and kinds of widgets as the program's
 // window, showing the same pictures, and nothing else: the yardstick for the program's start-up
-// time and memory.
+// time and memory. It reads its pictures from PNG files, as a plain Qt program would.
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,12 +8,22 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "app/pictures.h"
 #include "forms/qt/first_frame.h"
+
+namespace {
+
+QPixmap picture(const char* name) {
+    return QPixmap(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    application.setWindowIcon(app::windowIcon());
+    QIcon icon;
+    icon.addPixmap(picture("icon16"));
+    icon.addPixmap(picture("icon32"));
+    application.setWindowIcon(icon);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.setFixedSize(367, 397);
@@ -28,15 +38,15 @@ int main(int argc, char** argv) {
     for (const char* name :
          {"command1", "command2", "command3", "command4", "command5", "command6"}) {
         auto* button = new QPushButton(&window);
-        const QPixmap picture = app::picture(name);
-        button->setIcon(QIcon(picture));
-        button->setIconSize(picture.size());
+        const QPixmap shown = picture(name);
+        button->setIcon(QIcon(shown));
+        button->setIconSize(shown.size());
         next(button, 25, 25);
     }
     for (int i = 0; i < 22; ++i) next(new QWidget(&window), 40, 2);  // lines and shapes
     for (const char* name : {"eye", "eye", "close"}) {
         auto* label = new QLabel(&window);
-        label->setPixmap(app::picture(name));
+        label->setPixmap(picture(name));
         next(label, 62, 62);
     }
     auto* text = new QPlainTextEdit(&window);

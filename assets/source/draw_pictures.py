@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the window icon and the program's pictures as 24-bit PNG files in assets/.
+"""Draws the window icon and the program's pictures in assets/: as XPM, which the program compiles
+in and shows without an image decoder, and as 24-bit PNG for the desktop icons.
 
 Everything the window shows at its own size is drawn pixel by pixel, so each edge sits exactly on
 the pixel grid; the 48 and 256 pixel desktop icons come from one outline drawing sampled at the icon's
@@ -44,7 +45,7 @@ BROWN = (160, 80, 32)
 PINK = (255, 128, 192)
 
 
-# Canvas and PNG output ----------------------------------------------------------------------------
+# Canvas, PNG and XPM output ----------------------------------------------------------------------------
 
 
 class Canvas:
@@ -98,6 +99,26 @@ class Canvas:
             for kind, data in ((b"IHDR", header), (b"IDAT", zlib.compress(raw, 9)), (b"IEND", b"")):
                 out.write(struct.pack(">I", len(data)) + kind + data)
                 out.write(struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    def save_xpm(self, path, symbol):
+        """Writes the picture as XPM, which is C source: one character a pixel, colours in order of
+        first use."""
+        colours = list(dict.fromkeys(px for row in self.rows for px in row))
+        marks = XPM_MARKS[: len(colours)]
+        if len(colours) > len(XPM_MARKS):
+            raise ValueError(f"{symbol}: {len(colours)} colours, more than one character can name")
+        mark = dict(zip(colours, marks))
+        lines = [f"{self.width} {self.height} {len(colours)} 1"]
+        lines += [f"{m} c #{r:02X}{g:02X}{b:02X}" for (r, g, b), m in zip(colours, marks)]
+        lines += ["".join(mark[px] for px in row) for row in self.rows]
+        with open(path, "w", encoding="ascii", newline="\n") as out:
+            out.write(f"/* XPM */\nstatic const char* const {symbol}[] = {{\n")
+            out.write("".join(f'"{line}",\n' for line in lines))
+            out.write("};\n")
+
+
+# The characters an XPM picture names its colours with: printable, and neither quote nor backslash.
+XPM_MARKS = "".join(chr(c) for c in range(ord(" "), ord("~") + 1) if chr(c) not in "\"\\")
 
 
 def blend(under, over, share):
@@ -430,28 +451,33 @@ def close_picture():
 
 # --------------------------------------------------------------------------------------------------
 
+# Each picture by name, with the forms it is written in: XPM for what the window shows, PNG for the
+# desktop icons.
 PICTURES = {
-    "icon16.png": icon16,
-    "icon32.png": icon32,
-    "icon48.png": lambda: icon_large(48, 4),
-    "icon256.png": lambda: icon_large(256, 4),
-    "command1.png": command1,
-    "command2.png": command2,
-    "command3.png": command3,
-    "command4.png": command4,
-    "command5.png": command5,
-    "command6.png": command6,
-    "eye.png": eye,
-    "close.png": close_picture,
+    "icon16": (icon16, ("png", "xpm")),
+    "icon32": (icon32, ("png", "xpm")),
+    "icon48": (lambda: icon_large(48, 4), ("png",)),
+    "icon256": (lambda: icon_large(256, 4), ("png",)),
+    "command1": (command1, ("png", "xpm")),
+    "command2": (command2, ("png", "xpm")),
+    "command3": (command3, ("png", "xpm")),
+    "command4": (command4, ("png", "xpm")),
+    "command5": (command5, ("png", "xpm")),
+    "command6": (command6, ("png", "xpm")),
+    "eye": (eye, ("png", "xpm")),
+    "close": (close_picture, ("png", "xpm")),
 }
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(here)
-    for name, draw in PICTURES.items():
+    for name, (draw, forms) in PICTURES.items():
         picture = draw()
-        picture.save(os.path.join(folder, name))
+        if "png" in forms:
+            picture.save(os.path.join(folder, name + ".png"))
+        if "xpm" in forms:
+            picture.save_xpm(os.path.join(folder, name + ".xpm"), name + "_xpm")
         print(f"{name}: {picture.width} x {picture.height}")
 
 
