@@ -45,7 +45,7 @@ BROWN = (160, 80, 32)
 PINK = (255, 128, 192)
 
 
-# Canvas, PNG and XPM output ----------------------------------------------------------------------------
+# Canvas, PNG and XPM output -----------------------------------------------------------------------
 
 
 class Canvas:
@@ -104,12 +104,11 @@ class Canvas:
         """Writes the picture as XPM, which is C source: one character a pixel, colours in order of
         first use."""
         colours = list(dict.fromkeys(px for row in self.rows for px in row))
-        marks = XPM_MARKS[: len(colours)]
         if len(colours) > len(XPM_MARKS):
             raise ValueError(f"{symbol}: {len(colours)} colours, more than one character can name")
-        mark = dict(zip(colours, marks))
+        mark = dict(zip(colours, XPM_MARKS))
         lines = [f"{self.width} {self.height} {len(colours)} 1"]
-        lines += [f"{m} c #{r:02X}{g:02X}{b:02X}" for (r, g, b), m in zip(colours, marks)]
+        lines += [f"{mark[c]} c #{c[0]:02X}{c[1]:02X}{c[2]:02X}" for c in colours]
         lines += ["".join(mark[px] for px in row) for row in self.rows]
         with open(path, "w", encoding="ascii", newline="\n") as out:
             out.write(f"/* XPM */\nstatic const char* const {symbol}[] = {{\n")
