@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <random>
 #include <vector>
 
@@ -130,17 +129,17 @@ public:
     Rewrite(const Rewrite&) = delete;
     Rewrite& operator=(const Rewrite&) = delete;
 
-    bool run(std::string_view bytes);
+    WriteResult run(std::string_view bytes);
 
 private:
     Fault ask(Step step) const { return hook_ ? hook_(step) : Fault{}; }
-    bool fail(const char* when, const std::string& why);
+    WriteResult fail(const char* when, const std::string& why);
     int openTemporary();
     int writeAll(std::string_view bytes);
     int sync();
     int close();
     int rename();
-    void syncFolder();
+    std::string syncFolder();
 
     const std::string& name_;
     const FaultHook& hook_;
@@ -149,7 +148,7 @@ private:
     int fd_ = -1;
 };
 
-bool Rewrite::run(std::string_view bytes) {
+WriteResult Rewrite::run(std::string_view bytes) {
     if (const std::string why = resolve(name_, path_); !why.empty()) return fail(nullptr, why);
     if (const int e = openTemporary()) return fail("al crear el fichero temporal", cause(e));
     if (const int e = writeAll(bytes)) return fail("al escribir", cause(e));
@@ -157,18 +156,17 @@ bool Rewrite::run(std::string_view bytes) {
     if (const int e = close()) return fail("al cerrar", cause(e));
     if (const int e = rename()) return fail("al renombrar", cause(e));
     temporary_.clear();
-    syncFolder();
-    return true;
+    return {true, {}, syncFolder()};
 }
 
-bool Rewrite::fail(const char* when, const std::string& why) {
+WriteResult Rewrite::fail(const char* when, const std::string& why) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
-    std::cerr << "velmo: no se puede guardar «" << name_ << "»" << (when ? " " : "")
-              << (when ? when : "") << ": " << why << '\n';
-    return false;
+    std::string failure = "no se puede guardar «" + name_ + "»";
+    if (when) failure.append(" ").append(when);
+    return {false, failure.append(": ").append(why), {}};
 }
 
 int Rewrite::openTemporary() {
@@ -235,7 +233,7 @@ int Rewrite::rename() {
 
 // The rename is only durable once the folder is on disk. When that fails the new content is
 // already in place and stays; the user is told that it may not survive a crash.
-void Rewrite::syncFolder() {
+std::string Rewrite::syncFolder() {
     const Fault fault = ask(Step::SyncFolder);
     int error = fault.error;
     if (error == 0) {
@@ -248,11 +246,9 @@ void Rewrite::syncFolder() {
         }
     }
     // Some file systems cannot sync a folder at all and say so with EINVAL.
-    if (error != 0 && error != EINVAL) {
-        std::cerr << "velmo: «" << name_
-                  << "» se ha guardado, pero no se pudo asegurar en disco la carpeta: "
-                  << cause(error) << '\n';
-    }
+    if (error == 0 || error == EINVAL) return {};
+    return "«" + name_ + "» se ha guardado, pero no se pudo asegurar en disco la carpeta: " +
+           cause(error);
 }
 
 }  // namespace
@@ -284,7 +280,7 @@ ReadResult PosixFileSystem::read(const std::string& name) {
     return result;
 }
 
-bool PosixFileSystem::replace(const std::string& name, std::string_view bytes) {
+WriteResult PosixFileSystem::replace(const std::string& name, std::string_view bytes) {
     return Rewrite(name, hook_).run(bytes);
 }
 

@@ -17,6 +17,14 @@ struct ReadResult {
     bool truncated = false;  // the file goes on past `bytes`
 };
 
+// How a rewrite ended. Each text is one line in the user's language, naming the file and the
+// cause, without the program's name; the caller decides where the user sees it.
+struct WriteResult {
+    bool ok = true;
+    std::string failure;  // when not ok: why the file keeps its old content
+    std::string warning;  // when ok: what the user should still know about the new content
+};
+
 // Reads a file's bytes one line at a time, as a sequential text file does. CR LF, a lone LF and a
 // lone CR each end a line, so files edited on any system read alike; a last line without an end is
 // read whole, and the line never holds its end.
@@ -41,9 +49,9 @@ public:
     virtual ~FileSystem();
 
     virtual ReadResult read(const std::string& name) = 0;
-    // Replaces the whole content of the file. On failure the file keeps its old content, one
-    // line naming it and the cause goes to standard error, and the result is false.
-    virtual bool replace(const std::string& name, std::string_view bytes) = 0;
+    // Replaces the whole content of the file. On failure the file keeps its old content and the
+    // result says why.
+    virtual WriteResult replace(const std::string& name, std::string_view bytes) = 0;
 };
 
 // The system calls of a rewrite, in the order they run.
@@ -70,7 +78,7 @@ public:
         : hook_(std::move(hook)), readLimit_(readLimit) {}
 
     ReadResult read(const std::string& name) override;
-    bool replace(const std::string& name, std::string_view bytes) override;
+    WriteResult replace(const std::string& name, std::string_view bytes) override;
 
 private:
     FaultHook hook_;

@@ -87,7 +87,10 @@ bool escribirlineas(const Lineas& lineas, int m, const std::string* extra, forms
     std::string bytes;
     for (std::size_t j = 0; j < count; ++j) bytes.append(lineas[j]).append("\r\n");
     if (extra != nullptr) bytes.append(*extra).append("\r\n");
-    return fs.replace(savedName, bytes);
+    const forms::WriteResult written = fs.replace(savedName, bytes);
+    if (!written.ok) std::cerr << "velmo: " << written.failure << '\n';
+    if (!written.warning.empty()) std::cerr << "velmo: " << written.warning << '\n';
+    return written.ok;
 }
 
 void leercolor(std::string_view line, double& rojo, double& verde, double& azul) {

@@ -48,7 +48,7 @@ public:
         if (failReads) return {forms::ReadStatus::Failed, {}, "Input/output error"};
         return disk_.read(name);
     }
-    bool replace(const std::string& name, std::string_view bytes) override {
+    forms::WriteResult replace(const std::string& name, std::string_view bytes) override {
         return disk_.replace(name, bytes);
     }
 

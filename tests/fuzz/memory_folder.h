@@ -29,10 +29,10 @@ public:
         if (it == files.end()) return {forms::ReadStatus::Missing, {}, "No such file or directory"};
         return {forms::ReadStatus::Ok, it->second, {}};
     }
-    bool replace(const std::string& name, std::string_view bytes) override {
-        if (failWrites) return false;
+    forms::WriteResult replace(const std::string& name, std::string_view bytes) override {
+        if (failWrites) return {false, "no se puede guardar «" + name + "»: Input/output error", {}};
         files[name] = std::string(bytes);
-        return true;
+        return {};
     }
 };
 
