@@ -14,8 +14,9 @@ namespace ui {
 // take no arguments; they read the controls' values and set their properties directly.
 class Form1 final {
 public:
-    // The palette reads and writes its colour files through `files`.
-    explicit Form1(forms::FileSystem& files);
+    // The palette reads and writes its colour files through `files`; the share labels write
+    // their fractions with `decimalSeparator`, the user's, which the binding looks up.
+    Form1(forms::FileSystem& files, char decimalSeparator);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -66,6 +67,8 @@ public:
     std::vector<forms::Control*> allControls();
 
 private:
+    const char decimalSeparator_;
+
     void layOut();
     void wireEvents();
     void redrawInks();

@@ -23,9 +23,9 @@ void Form1::porcentaje() {
     const auto y = static_cast<std::int16_t>(HScroll5.value());
     const auto m = static_cast<std::int16_t>(HScroll6.value());
     const auto total = static_cast<std::int16_t>(c + y + m);
-    Label4.setCaption(model::cuota(c, total));
-    Label5.setCaption(model::cuota(y, total));
-    Label6.setCaption(model::cuota(m, total));
+    Label4.setCaption(model::cuota(c, total, decimalSeparator_));
+    Label5.setCaption(model::cuota(y, total, decimalSeparator_));
+    Label6.setCaption(model::cuota(m, total, decimalSeparator_));
 }
 
 void Form1::relleno() {
