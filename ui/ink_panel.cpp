@@ -3,6 +3,7 @@
 
 #include "forms/colour_word.h"
 #include "model/mixture.h"
+#include "ui/bucket.h"
 #include "ui/form1.h"
 
 namespace ui {
@@ -46,7 +47,9 @@ void Form1::proporción() {
     const float level = model::nivel(c, y, m);
     cubeta();
     // The bucket's top stays a single-precision real, in general between whole twips.
-    if (level != 0) window.surface().filledBox(3365, kFillBottom - level, 4235, kFillBottom, mixed);
+    if (level != 0)
+        window.surface().filledBox(kBucketInside.left, kFillBottom - level, kBucketInside.right,
+                                   kFillBottom, mixed);
 }
 
 void Form1::redrawInks() {
