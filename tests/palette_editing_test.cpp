@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "forms/colour_word.h"
+#include "forms/notice.h"
 #include "forms/surface.h"
 #include "forms/text_file.h"
 #include "support/memory_files.h"
@@ -35,6 +36,16 @@ struct Bars {
     friend std::ostream& operator<<(std::ostream& os, const Bars& s) {
         return os << "light " << s.r << "," << s.g << "," << s.b << " inks c" << s.c << " y" << s.y
                   << " m" << s.m;
+    }
+};
+
+// A notice as the tests compare it.
+struct Told {
+    std::string text;
+    const forms::Control* near;
+    bool operator==(const Told&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const Told& t) {
+        return os << '"' << t.text << "\" beside " << (t.near ? t.near->name() : "nothing");
     }
 };
 
@@ -104,6 +115,14 @@ protected:
         }
     }
     const std::vector<int>& barChanges() const { return changes_; }
+
+    // What the window has told the user since the last call, and beside which control.
+    std::vector<Told> notices() {
+        std::vector<Told> told;
+        for (const forms::Notice& notice : form_->window.takeNotices())
+            told.push_back({notice.text, notice.near});
+        return told;
+    }
 
     // Fails every rewrite at the given system call, as a sick disk would.
     void failRewritesAt(forms::Step step) { files_.failAt = step; }
@@ -442,7 +461,12 @@ struct FailureRow {
     const char* name;
     forms::Step failing;
     bool deleting;
+    const char* said;
 };
+
+constexpr const char* kCannotWrite = "no se puede guardar «colora» al escribir: Input/output error";
+constexpr const char* kCannotRename =
+    "no se puede guardar «colora» al renombrar: Input/output error";
 
 class FailedRewrite : public PaletteWindow, public ::testing::WithParamInterface<FailureRow> {};
 
@@ -452,7 +476,6 @@ TEST_P(FailedRewrite, LeavesTheFileAndThePaletteAsTheyWere) {
     hoverAll();
     const std::vector<std::string> tips = toolTips();
     failRewritesAt(row.failing);
-    testing::internal::CaptureStderr();
     if (row.deleting) {
         click(2);
         f.Command4.click();
@@ -460,9 +483,9 @@ TEST_P(FailedRewrite, LeavesTheFileAndThePaletteAsTheyWere) {
         f.HScroll1.setValue(9);
         f.Command3.click();
     }
-    const std::string said = testing::internal::GetCapturedStderr();
 
-    EXPECT_NE(said.find("colora"), std::string::npos) << said;
+    const forms::Button& button = row.deleting ? f.Command4 : f.Command3;
+    EXPECT_EQ(notices(), (std::vector<Told>{{row.said, &button}}));
     EXPECT_EQ(ScratchFolder::read("colora"), savedFile(3));
     EXPECT_EQ(f.palette.ultimo, 2);
     EXPECT_EQ(swatches(), showing(savedColours(3)));
@@ -472,19 +495,20 @@ TEST_P(FailedRewrite, LeavesTheFileAndThePaletteAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailedRewrite,
-    ::testing::Values(FailureRow{"SaveCannotWrite", forms::Step::Write, false},
-                      FailureRow{"SaveCannotRename", forms::Step::Rename, false},
-                      FailureRow{"DeleteCannotWrite", forms::Step::Write, true},
-                      FailureRow{"DeleteCannotRename", forms::Step::Rename, true}),
+    ::testing::Values(FailureRow{"SaveCannotWrite", forms::Step::Write, false, kCannotWrite},
+                      FailureRow{"SaveCannotRename", forms::Step::Rename, false, kCannotRename},
+                      FailureRow{"DeleteCannotWrite", forms::Step::Write, true, kCannotWrite},
+                      FailureRow{"DeleteCannotRename", forms::Step::Rename, true, kCannotRename}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaletteWindow, ASaveIntoAFileThatAnotherCopyFilledWritesNothing) {
     ui::Form1& f = start(savedFile(21));
     ASSERT_TRUE(f.Command3.enabled());
     ScratchFolder::write("colora", savedFile(22));
-    testing::internal::CaptureStderr();
     f.Command3.click();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("colora"), std::string::npos);
+    EXPECT_EQ(notices(),
+              (std::vector<Told>{{"«colora» ya tiene 22 colores; no se ha guardado el color visto",
+                                  &f.Command3}}));
     EXPECT_EQ(ScratchFolder::read("colora"), savedFile(22));
     EXPECT_EQ(swatches(), showing(savedColours(22)));
     EXPECT_EQ(f.palette.ultimo, 21);
@@ -507,9 +531,10 @@ TEST_P(ChangedBehindTheWindow, ADeleteDeletesNothingAndShowsTheFile) {
     ui::Form1& f = start(savedFile(row.savedCount));
     click(row.selected);
     ScratchFolder::write("colora", row.changedTo);
-    testing::internal::CaptureStderr();
     f.Command4.click();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("colora"), std::string::npos);
+    EXPECT_EQ(notices(),
+              (std::vector<Told>{
+                  {"«colora» ha cambiado; no se ha eliminado ningún color", &f.Command4}}));
     EXPECT_EQ(ScratchFolder::read("colora"), row.changedTo);
     EXPECT_EQ(swatches(), showing(row.shown));
     EXPECT_EQ(f.palette.ultimo, static_cast<int>(row.shown.size()) - 1);
@@ -527,6 +552,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnreadableRow {
     const char* name;
     bool deleting;
+    const char* said;
 };
 
 class UnreadableFile : public PaletteWindow, public ::testing::WithParamInterface<UnreadableRow> {};
@@ -535,18 +561,27 @@ TEST_P(UnreadableFile, NothingIsWrittenOverIt) {
     ui::Form1& f = start(savedFile(3));
     if (GetParam().deleting) click(1);
     failReads(true);
-    testing::internal::CaptureStderr();
-    (GetParam().deleting ? f.Command4 : f.Command3).click();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("colora"), std::string::npos);
+    forms::Button& button = GetParam().deleting ? f.Command4 : f.Command3;
+    button.click();
+    const std::string unreadable = "no se puede leer «colora»: Input/output error";
+    // The reload after the refusal cannot read the file either; it is told apart from the button.
+    EXPECT_EQ(notices(),
+              (std::vector<Told>{
+                  {unreadable, &button}, {GetParam().said, &button}, {unreadable, nullptr}}));
     failReads(false);
     EXPECT_EQ(ScratchFolder::read("colora"), savedFile(3));
     f.palette.guardados();
     EXPECT_EQ(swatches(), showing(savedColours(3))) << "the saved colours come back unharmed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, UnreadableFile,
-                         ::testing::Values(UnreadableRow{"Save", false},
-                                           UnreadableRow{"Delete", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Operations, UnreadableFile,
+    ::testing::Values(UnreadableRow{"Save", false,
+                                    "no se ha guardado el color visto, para no perder "
+                                    "los de «colora»"},
+                      UnreadableRow{"Delete", true,
+                                    "no se ha eliminado ningún color, para no perder los "
+                                    "de «colora»"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
