@@ -167,12 +167,16 @@ void Palette::Command4_Click() {
         return;
     }
     for (int k = elegido; k <= n - 2; ++k) lineas[k] = lineas[k + 1];
-    // The swatch that falls empty is cleared only once the file has lost its line: after a failed
-    // rewrite the reload puts the file's lines back and the palette stays as it was.
+    // The swatches that fall empty are cleared only once the file has lost its line: after a
+    // failed rewrite the reload puts the file's lines back and the palette stays as it was. When
+    // another program shortened the file since the last load, the swatches past its new end were
+    // still showing colours that are gone; they fall empty too.
     if (told(escribirlineas(lineas, n - 1, nullptr, files_), c_.Command4)) {
         c_.Label7[elegido].setBorder(forms::Border::Single);
-        c_.Label7[n - 1].setBackColour(forms::system_colour::buttonFace);
-        c_.Label7[n - 1].setToolTip("");
+        for (int k = n - 1; k <= std::max(n - 1, static_cast<int>(ultimo)); ++k) {
+            c_.Label7[k].setBackColour(forms::system_colour::buttonFace);
+            c_.Label7[k].setToolTip("");
+        }
     }
     guardados();
 }

@@ -296,9 +296,10 @@ TEST_F(PaletteWindow, ClickingTheSameColourAgainMovesNoBarButSelectsAnew) {
 struct DeleteRow {
     const char* name;
     std::string colora;
+    std::optional<std::string> shortenedTo;  // what another program left in the file meanwhile
     int selected;
     std::string written;
-    int count;  // saved colours afterwards
+    std::vector<ColourWord> shown;  // the saved colours afterwards
 };
 
 class Deleting : public PaletteWindow, public ::testing::WithParamInterface<DeleteRow> {};
@@ -306,31 +307,45 @@ class Deleting : public PaletteWindow, public ::testing::WithParamInterface<Dele
 TEST_P(Deleting, RewritesTheFileWithoutTheSelectedLine) {
     const DeleteRow& row = GetParam();
     ui::Form1& f = start(row.colora);
-    const int before = f.palette.ultimo + 1;
     hoverAll();
     click(row.selected);
+    if (row.shortenedTo) ScratchFolder::write("colora", *row.shortenedTo);
     f.Command4.click();
 
     EXPECT_EQ(ScratchFolder::read("colora"), row.written);
-    EXPECT_EQ(f.palette.ultimo, row.count - 1);
-    std::vector<ColourWord> left;
-    for (int i = 0; i < before; ++i)
-        if (i != row.selected) left.push_back(saved(i));
-    EXPECT_EQ(swatches(), showing(left));
+    const int count = static_cast<int>(row.shown.size());
+    EXPECT_EQ(f.palette.ultimo, count - 1);
+    EXPECT_EQ(swatches(), showing(row.shown));
     std::vector<std::string> tips(22);
-    std::fill_n(tips.begin(), row.count, "Color guardado");
-    EXPECT_EQ(toolTips(), tips) << "the swatch that became empty lost its tool tip";
+    std::fill_n(tips.begin(), count, "Color guardado");
+    EXPECT_EQ(toolTips(), tips) << "the swatches that became empty lost their tool tips";
     EXPECT_EQ(borders(), selection(std::nullopt));
     EXPECT_FALSE(f.Command4.enabled());
 }
 
+// Saved colours `from` to `to` (not included), without `left` out.
+std::vector<ColourWord> savedWithout(int from, int to, int left) {
+    std::vector<ColourWord> colours;
+    for (int i = from; i < to; ++i)
+        if (i != left) colours.push_back(saved(i));
+    return colours;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, Deleting,
-    ::testing::Values(DeleteRow{"LastOfThree", savedFile(3), 2, savedFile(2), 2},
-                      DeleteRow{"TheOnlyOne", savedFile(1), 0, "", 0},
-                      DeleteRow{"FirstOfThree", savedFile(3), 0, savedLines(1, 3), 2},
-                      DeleteRow{"FromAFileWithLinesPastTheTwentySecond", savedFile(25), 3,
-                                savedLines(0, 3) + savedLines(4, 22), 21}),
+    ::testing::Values(
+        DeleteRow{"LastOfThree", savedFile(3), {}, 2, savedFile(2), savedColours(2)},
+        DeleteRow{"TheOnlyOne", savedFile(1), {}, 0, "", {}},
+        DeleteRow{"FirstOfThree", savedFile(3), {}, 0, savedLines(1, 3), savedWithout(1, 3, -1)},
+        DeleteRow{"FromAFileWithLinesPastTheTwentySecond",
+                  savedFile(25),
+                  {},
+                  3,
+                  savedLines(0, 3) + savedLines(4, 22),
+                  savedWithout(0, 22, 3)},
+        // Five colours shown, three left in the file: swatches 2 to 4 fall empty.
+        DeleteRow{"FirstAfterAnotherProgramShortenedTheFile", savedFile(5), savedFile(3), 0,
+                  savedLines(1, 3), savedWithout(1, 3, -1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Saving --------------------------------------------------------------------------------

@@ -209,10 +209,14 @@ private:
             std::vector<std::string> lines(m_.file.begin(),
                                            m_.file.begin() + static_cast<std::ptrdiff_t>(n));
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
-            // The swatch that falls empty is cleared once the file has lost its line.
+            // The swatches that fall empty are cleared once the file has lost its line: the last
+            // one it held and any past its end that still showed a colour.
             if (!folder_.failWrites) {
-                m_.swatch[n - 1] = buttonFace;
-                m_.tip[n - 1].clear();
+                const int last = std::max(static_cast<int>(n) - 1, m_.ultimo);
+                for (int i = static_cast<int>(n) - 1; i <= last; ++i) {
+                    m_.swatch[i] = buttonFace;
+                    m_.tip[i].clear();
+                }
             }
             rewrite(lines);
         } else {
