@@ -30,7 +30,8 @@ public:
         return {forms::ReadStatus::Ok, it->second, {}};
     }
     forms::WriteResult replace(const std::string& name, std::string_view bytes) override {
-        if (failWrites) return {false, "no se puede guardar «" + name + "»: Input/output error", {}};
+        if (failWrites)
+            return {false, "no se puede guardar «" + name + "»: Input/output error", {}};
         files[name] = std::string(bytes);
         return {};
     }
