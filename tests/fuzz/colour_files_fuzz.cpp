@@ -63,7 +63,10 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
     for (int i = 0; i < n; ++i) FUZZ_CHECK(again[i] == lineas[i]);
 
     // A save adds exactly one line after the ones read; the file never grows past 22.
-    if (n < palette::savedSlots && !holdsLineEnd(extra)) {
+    // A line that begins with a byte order mark itself reads back without it when it comes first
+    // in a file that had none; the lines the program saves never do.
+    const bool readsAsMark = n == 0 && !hasMark && extra.starts_with(fuzzing::kByteOrderMark);
+    if (n < palette::savedSlots && !holdsLineEnd(extra) && !readsAsMark) {
         FUZZ_CHECK(palette::escribirlineas(lineas, n, &extra, folder, read.byteOrderMark).ok);
         FUZZ_CHECK(folder.files["colora"].starts_with(mark));
         Lineas saved = marked();
