@@ -4,7 +4,7 @@
 #include "app/pictures.h"
 #include "forms/qt/first_frame.h"
 #include "forms/qt/window_view.h"
-#include "forms/text_file.h"
+#include "forms/posix/posix_file_system.h"
 #include "ui/form1.h"
 
 int main(int argc, char** argv) {

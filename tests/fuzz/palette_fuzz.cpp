@@ -13,8 +13,8 @@
 
 #include "forms/colour_word.h"
 #include "fuzz_support.h"
-#include "memory_folder.h"
 #include "palette/colour_file.h"
+#include "support/memory_files.h"
 #include "ui/form1.h"
 
 namespace velmo::embedded {
@@ -373,7 +373,7 @@ private:
     }
 
     fuzzing::Input& in_;
-    fuzzing::MemoryFolder folder_;
+    testing_support::MemoryFiles folder_;
     std::unique_ptr<ui::Form1> form_;
     Model m_;
 };

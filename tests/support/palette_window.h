@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "forms/colour_word.h"
-#include "forms/text_file.h"
-#include "memory_files.h"
+#include "forms/posix/posix_file_system.h"
+#include "support/memory_files.h"
+#include "support/scratch_folder.h"
 #include "ui/form1.h"
 
 namespace forms {
