@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     if (const auto exitCode = app::handleCommandLine(argc, argv)) return *exitCode;
     QApplication application(argc, argv);
     forms::PosixFileSystem files;
+    // A save killed on the way leaves a hidden temporary file beside the saved colours.
+    files.removeStaleTemporaries("colora");
     ui::Form1 form(files);
     forms::qt::WindowView view(form.window, app::picture);
     forms::qt::reportFirstFrame(view);
