@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/command_line.h"
+#include "app/decimal_separator.h"
 #include "app/pictures.h"
 #include "forms/qt/first_frame.h"
 #include "forms/qt/window_view.h"
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     if (const auto exitCode = app::handleCommandLine(argc, argv)) return *exitCode;
     QApplication application(argc, argv);
     forms::PosixFileSystem files;
-    ui::Form1 form(files);
+    ui::Form1 form(files, app::userDecimalSeparator());
     forms::qt::WindowView view(form.window, app::picture);
     forms::qt::reportFirstFrame(view);
     view.show();
