@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/command_line.h"
+#include "app/no_screen.h"
 #include "app/pictures.h"
 #include "forms/qt/first_frame.h"
 #include "forms/qt/window_view.h"
@@ -9,7 +10,9 @@
 
 int main(int argc, char** argv) {
     if (const auto exitCode = app::handleCommandLine(argc, argv)) return *exitCode;
+    app::NoScreenExit noScreen;
     QApplication application(argc, argv);
+    noScreen.opened();
     forms::PosixFileSystem files;
     ui::Form1 form(files);
     forms::qt::WindowView view(form.window, app::picture);
