@@ -93,7 +93,7 @@ class Program final {
 public:
     Program() : Program(std::make_unique<forms::PosixFileSystem>()) {}
     explicit Program(std::unique_ptr<forms::FileSystem> files)
-        : files_(std::move(files)), form(*files_) {
+        : files_(std::move(files)), form(*files_, '.') {
         form.window.setScreenWidth(15360);
         form.window.resized(6000, 7000, forms::WindowState::Normal);
         form.window.activated();

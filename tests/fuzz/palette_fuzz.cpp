@@ -133,7 +133,7 @@ private:
 
     void start() {
         form_.reset();
-        form_ = std::make_unique<ui::Form1>(folder_);
+        form_ = std::make_unique<ui::Form1>(folder_, '.');
         ui::Form1& f = *form_;
         f.window.setScreenWidth(15360);
         f.window.resized(6000, 7000, forms::WindowState::Normal);

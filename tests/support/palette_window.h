@@ -106,7 +106,7 @@ protected:
     ui::Form1& start(const std::string& colora) {
         ScratchFolder::write("colora", colora);
         ScratchFolder::write("colorpre", colorpre_);
-        form_ = std::make_unique<ui::Form1>(files_);
+        form_ = std::make_unique<ui::Form1>(files_, '.');
         form_->window.resized(5625, 6465, forms::WindowState::Normal);
         form_->window.activated();
         return *form_;

@@ -18,7 +18,7 @@ namespace testing_support {
 // without it there is no such file.
 struct ShownWindow {
     MemoryFiles files;
-    ui::Form1 form{files};
+    ui::Form1 form{files, '.'};
     forms::qt::WindowView view{form.window, app::picture};
 
     explicit ShownWindow(std::optional<std::string> colora = std::nullopt) {
