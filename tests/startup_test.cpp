@@ -47,10 +47,9 @@ TEST(StartUp, DrawsTheEmptyTubesTheBucketAndTheHeadingsInOrder) {
     EXPECT_FALSE(s.form.window.surface().bold()) << "bold is off once the headings are printed";
 }
 
-TEST(StartUp, KeepsTheTheoryTextAndLeavesTheControlsAsDesigned) {
+// The copy of the theory text is checked where it is shown, by the information panel.
+TEST(StartUp, LeavesTheControlsAsDesigned) {
     Started s;
-    EXPECT_FALSE(s.form.textoinfo.empty());
-    EXPECT_EQ(s.form.textoinfo, s.form.Text1.text());
     EXPECT_EQ(s.form.Label1.caption(), "0");
     EXPECT_EQ(s.form.Label4.caption(), "0");
     EXPECT_FALSE(s.form.Line1.visible());
