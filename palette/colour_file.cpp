@@ -5,9 +5,7 @@
 #include <iostream>
 #include <iterator>
 
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
+#include "embedded/colorpre.h"
 
 namespace palette {
 

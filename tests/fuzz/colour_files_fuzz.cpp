@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "embedded/colorpre.h"
 #include "fuzz_support.h"
 #include "memory_folder.h"
 #include "palette/colour_file.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace {
 

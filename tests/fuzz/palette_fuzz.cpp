@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "embedded/colorpre.h"
 #include "forms/colour_word.h"
 #include "fuzz_support.h"
 #include "memory_folder.h"
 #include "palette/colour_file.h"
 #include "ui/form1.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace {
 
