@@ -5,22 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 #include "ui/theory_text.h"
 
 namespace {
 
-struct Started {
-    testing_support::MemoryFiles files;
-    ui::Form1 form{files};
-    explicit Started(std::string colora = {}) {
-        files.files["colora"] = std::move(colora);
-        for (int i = 0; i < 11; ++i)
-            files.files["colorpre"] += " 200, " + std::to_string(i) + ", 9\r\n";
-        form.window.resized(5625, 6465, forms::WindowState::Normal);
-        form.window.activated();
-    }
+struct Started : testing_support::StartedWindow {
+    using StartedWindow::StartedWindow;
     bool open() const { return form.Text1.visible() && form.Image3.visible(); }
     bool paletteButtonsShown() const {
         return form.Command3.visible() && form.Command4.visible() && form.Command5.visible() &&

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace {
@@ -14,14 +14,7 @@ using Op = DrawOp::Kind;
 
 constexpr ColourWord kText = forms::system_colour::buttonText;
 
-struct Started {
-    testing_support::MemoryFiles files;
-    ui::Form1 form{files};
-    Started() {
-        form.window.setScreenWidth(15360);
-        form.window.resized(5625, 6465, forms::WindowState::Normal);
-        form.window.activated();
-    }
+struct Started : testing_support::StartedWindow {
     void set(int c, int y, int m) {
         form.HScroll4.setValue(c);
         form.HScroll5.setValue(y);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace {
@@ -11,15 +11,7 @@ namespace {
 using forms::DrawOp;
 using Op = DrawOp::Kind;
 
-struct Started {
-    testing_support::MemoryFiles files;
-    ui::Form1 form{files};
-    explicit Started(int screenWidth = 15360) {
-        form.window.setScreenWidth(screenWidth);
-        form.window.resized(6000, 7000, forms::WindowState::Normal);
-        form.window.activated();
-    }
-};
+using Started = testing_support::StartedWindow;
 
 DrawOp outline(float x1, float y1, float x2, float y2) {
     return {Op::OutlineBox, x1, y1, x2, y2, forms::system_colour::buttonText, {}, false};
@@ -66,7 +58,7 @@ TEST(StartUp, CentresTheWindowHorizontally) {
     for (const Case& c :
          {Case{"full HD screen", 15360, 4867.5f}, Case{"screen as wide as the window", 5625, 0.0f},
           Case{"window wider than the screen", 3000, -1312.5f}}) {
-        Started s(c.screen);
+        Started s(std::nullopt, c.screen);
         EXPECT_EQ(s.form.window.left(), c.left) << c.name;
     }
 }
