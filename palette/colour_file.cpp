@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "embedded/colorpre.h"
+#include "forms/line_reader.h"
 
 namespace palette {
 

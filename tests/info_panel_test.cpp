@@ -123,7 +123,7 @@ TEST(InfoPanel, OpeningAndClosingLeaveThePaletteAsItWas) {
              {&ui::Form1::Command1, &ui::Form1::Command2}) {
             SCOPED_TRACE(std::string(row.name) +
                          (opener == &ui::Form1::Command1 ? ", theory" : ", about"));
-            Started s(savedColours(row.saved));
+            Started s({.colora = savedColours(row.saved)});
             auto& f = s.form;
             row.prepare(f);
             const PaletteLook before = lookOf(f);

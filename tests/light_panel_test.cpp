@@ -9,7 +9,7 @@ using forms::ColourWord;
 
 // Two saved colours, so that a bar's move has a selection to end.
 struct Started : testing_support::StartedWindow {
-    Started() : StartedWindow(" 10, 20, 30\r\n 40, 50, 60\r\n") {}
+    Started() : StartedWindow({.colora = " 10, 20, 30\r\n 40, 50, 60\r\n"}) {}
 };
 
 TEST(LightPanel, EachBarShowsItsValueItsBeamAndTheSeenColour) {

@@ -58,7 +58,7 @@ TEST(StartUp, CentresTheWindowHorizontally) {
     for (const Case& c :
          {Case{"full HD screen", 15360, 4867.5f}, Case{"screen as wide as the window", 5625, 0.0f},
           Case{"window wider than the screen", 3000, -1312.5f}}) {
-        Started s(std::nullopt, c.screen);
+        Started s({.screenWidth = c.screen});
         EXPECT_EQ(s.form.window.left(), c.left) << c.name;
     }
 }

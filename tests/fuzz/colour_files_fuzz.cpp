@@ -8,8 +8,8 @@
 
 #include "embedded/colorpre.h"
 #include "fuzz_support.h"
-#include "memory_folder.h"
 #include "palette/colour_file.h"
+#include "support/memory_files.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool holdsLineEnd(const std::string& line) {
 }
 
 void checkSaved(std::string_view bytes, const std::string& extra) {
-    fuzzing::MemoryFolder folder;
+    testing_support::MemoryFiles folder;
     folder.files["colora"] = std::string(bytes);
     const Lineas before = marked();
     Lineas lineas = before;
@@ -71,7 +71,7 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
 }
 
 void checkExamples(std::string_view bytes) {
-    fuzzing::MemoryFolder folder;
+    testing_support::MemoryFiles folder;
     folder.files["colorpre"] = std::string(bytes);
     const Lineas before = marked();
     Lineas lineas = before;

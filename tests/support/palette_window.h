@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "forms/colour_word.h"
-#include "forms/text_file.h"
-#include "memory_files.h"
-#include "started_window.h"
+#include "forms/posix/posix_file_system.h"
+#include "support/memory_files.h"
+#include "support/scratch_folder.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace forms {
@@ -106,7 +107,7 @@ protected:
     ui::Form1& start(const std::string& colora) {
         ScratchFolder::write("colora", colora);
         ScratchFolder::write("colorpre", colorpre_);
-        form_ = std::make_unique<ui::Form1>(files_);
+        form_ = std::make_unique<ui::Form1>(files_, '.');
         testing_support::start(*form_);
         return *form_;
     }
