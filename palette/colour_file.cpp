@@ -4,11 +4,8 @@
 #include <charconv>
 #include <iterator>
 
+#include "embedded/colorpre.h"
 #include "forms/line_reader.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace palette {
 

@@ -16,6 +16,7 @@
 #include "palette/colour_file.h"
 #include "support/scratch_folder.h"
 #include "support/small_disk.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace faults {
@@ -95,9 +96,7 @@ public:
     Program() : Program(std::make_unique<forms::PosixFileSystem>()) {}
     explicit Program(std::unique_ptr<forms::FileSystem> files)
         : files_(std::move(files)), form(*files_, '.') {
-        form.window.setScreenWidth(15360);
-        form.window.resized(6000, 7000, forms::WindowState::Normal);
-        form.window.activated();
+        testing_support::start(form);
     }
 
     void setLight(const std::array<int, 3>& rgb) {

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "embedded/colorpre.h"
 #include "fuzz_support.h"
 #include "palette/colour_file.h"
 #include "support/memory_files.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace {
 
