@@ -10,7 +10,7 @@
 
 #include "app/pictures.h"
 #include "forms/qt/window_view.h"
-#include "forms/text_file.h"
+#include "forms/posix/posix_file_system.h"
 #include "ui/form1.h"
 
 namespace {

@@ -4,9 +4,8 @@
 #include <charconv>
 #include <iterator>
 
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
+#include "embedded/colorpre.h"
+#include "forms/line_reader.h"
 
 namespace palette {
 

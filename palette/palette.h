@@ -6,7 +6,7 @@
 
 #include "forms/controls.h"
 #include "forms/surface.h"
-#include "forms/text_file.h"
+#include "forms/file_system.h"
 #include "forms/window.h"
 #include "palette/colour_file.h"
 

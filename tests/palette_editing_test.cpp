@@ -15,10 +15,11 @@
 
 #include "forms/colour_word.h"
 #include "forms/notice.h"
+#include "forms/posix/posix_file_system.h"
 #include "forms/surface.h"
-#include "forms/text_file.h"
 #include "support/memory_files.h"
 #include "support/palette_window.h"
+#include "support/scratch_folder.h"
 #include "ui/form1.h"
 
 namespace {

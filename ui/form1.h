@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "forms/controls.h"
-#include "forms/text_file.h"
+#include "forms/file_system.h"
 #include "forms/window.h"
 #include "palette/palette.h"
 

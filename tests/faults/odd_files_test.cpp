@@ -10,11 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "embedded/colorpre.h"
 #include "fault_support.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace faults {
 namespace {

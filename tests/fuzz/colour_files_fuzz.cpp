@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "embedded/colorpre.h"
 #include "fuzz_support.h"
-#include "memory_folder.h"
 #include "palette/colour_file.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
+#include "support/memory_files.h"
 
 namespace {
 
@@ -28,7 +25,7 @@ bool holdsLineEnd(const std::string& line) {
 }
 
 void checkSaved(std::string_view bytes, const std::string& extra) {
-    fuzzing::MemoryFolder folder;
+    testing_support::MemoryFiles folder;
     folder.files["colora"] = std::string(bytes);
     const Lineas before = marked();
     Lineas lineas = before;
@@ -84,7 +81,7 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
 }
 
 void checkExamples(std::string_view bytes) {
-    fuzzing::MemoryFolder folder;
+    testing_support::MemoryFiles folder;
     folder.files["colorpre"] = std::string(bytes);
     const Lineas before = marked();
     Lineas lineas = before;

@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "embedded/colorpre.h"
 #include "forms/colour_word.h"
 #include "fuzz_support.h"
-#include "memory_folder.h"
 #include "palette/colour_file.h"
+#include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace {
 
@@ -140,8 +138,6 @@ private:
         form_.reset();
         form_ = std::make_unique<ui::Form1>(folder_, '.');
         ui::Form1& f = *form_;
-        f.window.setScreenWidth(15360);
-        f.window.resized(6000, 7000, forms::WindowState::Normal);
         m_.slot.fill(Rgb{0, 0, 0});  // the tables start at zero
         m_.swatch.fill(buttonFace);
         m_.tip.fill("");
@@ -149,7 +145,7 @@ private:
         m_.examples = false;
         m_.saveEnabled = true;
         m_.infoOpen = false;
-        f.window.activated();
+        testing_support::start(f);
         m_.bars = {f.HScroll1.value(), f.HScroll2.value(), f.HScroll3.value()};
         loadSaved();
         check();
@@ -387,7 +383,7 @@ private:
     }
 
     fuzzing::Input& in_;
-    fuzzing::MemoryFolder folder_;
+    testing_support::MemoryFiles folder_;
     std::unique_ptr<ui::Form1> form_;
     Model m_;
 };

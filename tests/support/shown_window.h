@@ -8,7 +8,7 @@
 
 #include "app/pictures.h"
 #include "forms/qt/window_view.h"
-#include "memory_files.h"
+#include "support/memory_files.h"
 #include "ui/form1.h"
 
 namespace testing_support {
