@@ -157,7 +157,7 @@ void WindowView::tell() {
     }
     std::fflush(errors_);
     if (!near) return;
-    const QWidget* target = widgetOf(*near);
+    QWidget* target = widgetOf(*near);
     if (!target) return;
     // Everything said about that control in this one action, in order, a line each.
     QStringList lines;
