@@ -119,7 +119,9 @@ void WindowView::syncAll() {
     for (auto& [control, view] : views_)
         if (control->takeChanged()) view->sync();
     if (window_.takeResized()) applySize();
-    if (window_.takeMoved()) applyLeft();
+    // The left edge waits until the desktop has placed the frame: moved before that, the window
+    // would take the top edge of a window that is not placed yet.
+    if (framePlaced_ && window_.takeMoved()) applyLeft();
 
     const Surface& surface = window_.surface();
     if (surface.revision() == shownRevision_) return;
@@ -236,7 +238,7 @@ bool WindowView::event(QEvent* event) {
     // Once the desktop has put its frame around the window, centre the real frame.
     if (event->type() == QEvent::WindowActivate && !framePlaced_ && started_) {
         framePlaced_ = true;
-        applyLeft();
+        if (window_.takeMoved()) applyLeft();
     }
     return QWidget::event(event);
 }
@@ -249,10 +251,10 @@ void WindowView::applySize() {
 
 void WindowView::applyLeft() {
     // The outer box of the window's own size is centred where the program put it; the real frame
-    // is centred on that box, whatever its width.
+    // is centred on that box, whatever its width. The top edge stays where the desktop put it.
     const int nominal = toPixels(window_.outerWidth());
     const int x = toPixels(window_.left()) + (nominal - frameGeometry().width()) / 2;
-    move(x, pos().y());
+    move(x, frameGeometry().y());
 }
 
 }  // namespace forms::qt
