@@ -45,11 +45,6 @@ protected:
     }
 };
 
-// The edge of a logical coordinate in device pixels.
-int device(int logical, qreal ratio) {
-    return static_cast<int>(std::floor(logical * ratio + 0.5));
-}
-
 void ring(QPainter& painter, const QRect& box, const QColor& colour) {
     const int t = kFocusRingPixels;
     painter.fillRect(QRect(box.left(), box.top(), box.width(), t), colour);
@@ -71,14 +66,19 @@ void trackFocus(QWidget& widget) {
 
 void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area) {
     if (!showsMark(holder)) return;
-    // Drawn in device pixels, so the rings keep their width and fall on whole pixels at any scale.
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QRect box(QPoint(device(area.left(), ratio), device(area.top(), ratio)),
-                    QPoint(device(area.left() + area.width(), ratio) - 1,
-                           device(area.top() + area.height(), ratio) - 1));
+    // Drawn in whole device pixels, so the rings keep their width at any scale, also where a
+    // fractional scale puts the control's edge inside a pixel.
     painter.save();
     painter.resetTransform();
-    painter.scale(1 / ratio, 1 / ratio);
+    const QTransform toDevice = painter.deviceTransform();
+    auto device = [&](int x, int y) {
+        const QPointF p = toDevice.map(QPointF(x, y));
+        return QPoint(static_cast<int>(std::floor(p.x() + 0.5)),
+                      static_cast<int>(std::floor(p.y() + 0.5)));
+    };
+    const QRect box(device(area.left(), area.top()),
+                    device(area.left() + area.width(), area.top() + area.height()) - QPoint(1, 1));
+    painter.setWorldTransform(toDevice.inverted());
     ring(painter, box, Qt::black);
     ring(painter,
          box.adjusted(kFocusRingPixels, kFocusRingPixels, -kFocusRingPixels, -kFocusRingPixels),
