@@ -5,7 +5,7 @@
 namespace palette {
 namespace {
 
-constexpr int kRow = 11;
+constexpr int kRow = exampleSlots;  // a row of swatches holds the 11 examples
 
 }  // namespace
 
@@ -35,7 +35,7 @@ int swatchAfterKey(int from, forms::Key key, bool examplesShown, int ultimo) {
     return from;
 }
 
-SwatchKeys::SwatchKeys(Palette& palette, forms::ControlArray<forms::Label, 22>& swatches,
+SwatchKeys::SwatchKeys(Palette& palette, forms::ControlArray<forms::Label, savedSlots>& swatches,
                        forms::Window& window)
     : palette_(palette), swatches_(swatches), window_(window) {
     for (std::size_t i = 0; i < swatches_.size(); ++i) swatches_[i].setTabStop(i == 0);

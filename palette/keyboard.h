@@ -18,7 +18,7 @@ int swatchAfterKey(int from, forms::Key key, bool examplesShown, int ultimo);
 // the keys last reached. Space or Enter on it is a click on that swatch.
 class SwatchKeys final {
 public:
-    SwatchKeys(Palette& palette, forms::ControlArray<forms::Label, 22>& swatches,
+    SwatchKeys(Palette& palette, forms::ControlArray<forms::Label, savedSlots>& swatches,
                forms::Window& window);
 
     int current() const { return current_; }
@@ -31,7 +31,7 @@ private:
     void moveTo(int index, bool focus);
 
     Palette& palette_;
-    forms::ControlArray<forms::Label, 22>& swatches_;
+    forms::ControlArray<forms::Label, savedSlots>& swatches_;
     forms::Window& window_;
     int current_ = 0;
 };

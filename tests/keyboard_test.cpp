@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SwatchAfterKey, testing::ValuesIn(kKeys),
 // The window with four saved colours, the second black, and the examples.
 struct Window {
     testing_support::MemoryFiles files;
-    ui::Form1 form{files};
+    ui::Form1 form{files, '.'};
     std::vector<std::string> events;  // the change events, in order, with the bar's value
 
     Window() {
