@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/colour_word.h"
+#include "forms/notice.h"
 #include "forms/posix/posix_file_system.h"
 #include "palette/colour_file.h"
 #include "support/scratch_folder.h"
@@ -113,6 +114,12 @@ public:
         form.Label7[static_cast<std::size_t>(i)].onClick();
         form.Command4.click();
     }
+    // What the window has told the user since the last call, a line each.
+    std::string told() {
+        std::string lines;
+        for (const forms::Notice& notice : form.window.takeNotices()) lines += notice.text + "\n";
+        return lines;
+    }
     // The colours that swatches 0..count-1 show.
     std::vector<forms::ColourWord> swatches(int count) const {
         std::vector<forms::ColourWord> words;
@@ -134,14 +141,6 @@ inline std::vector<forms::ColourWord> wordsOf(std::initializer_list<int> colours
         words.push_back(forms::ColourWord::fromRgb(r, g, b));
     }
     return words;
-}
-
-// What the program printed on standard error while `action` ran.
-template <typename Action>
-std::string stderrOf(Action&& action) {
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
 }
 
 }  // namespace faults

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -206,10 +205,14 @@ private:
             std::vector<std::string> lines(m_.file.begin(),
                                            m_.file.begin() + static_cast<std::ptrdiff_t>(n));
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
-            // The swatch that falls empty is cleared once the file has lost its line.
+            // The swatches that fall empty are cleared once the file has lost its line: the last
+            // one it held and any past its end that still showed a colour.
             if (!folder_.failWrites) {
-                m_.swatch[n - 1] = buttonFace;
-                m_.tip[n - 1].clear();
+                const int last = std::max(static_cast<int>(n) - 1, m_.ultimo);
+                for (int i = static_cast<int>(n) - 1; i <= last; ++i) {
+                    m_.swatch[i] = buttonFace;
+                    m_.tip[i].clear();
+                }
             }
             rewrite(lines);
         } else {
@@ -375,12 +378,6 @@ private:
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The program's one-line reasons for a failed read or write would drown the fuzzer's output.
-    std::cerr.rdbuf(nullptr);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::Input in(data, size);
