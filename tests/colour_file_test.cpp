@@ -92,7 +92,10 @@ struct SavedRow {
     std::string name;
     std::string bytes;
     std::vector<std::string> lines;
+    bool byteOrderMark = false;  // before the first line, not part of it
 };
+
+const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string> numberedLines(int count) {
     std::vector<std::string> lines;
@@ -121,6 +124,16 @@ std::vector<SavedRow> savedRows() {
         {"thirty_lines", joined(all30), first22},
         {"nul_and_non_ascii", raw + "\r\n", {raw}},
         {"megabyte_line", megabyte + "\r\n" + extra, {megabyte, extra}},
+        {"byte_order_mark",
+         byteOrderMark + " 255, 0, 0\r\n 1, 2, 3",
+         {" 255, 0, 0", " 1, 2, 3"},
+         true},
+        {"byte_order_mark_alone", byteOrderMark, {}, true},
+        {"byte_order_mark_on_an_empty_line", byteOrderMark + "\r\n", {""}, true},
+        {"byte_order_mark_in_a_later_line",
+         "a\r\n" + byteOrderMark + "b\r\n",
+         {"a", byteOrderMark + "b"}},
+        {"half_a_byte_order_mark", "\xEF\xBB 1, 2, 3\r\n", {"\xEF\xBB 1, 2, 3"}},
     };
 }
 
@@ -133,17 +146,18 @@ TEST_P(SavedColours, ReadsLinesAndWritesThemBack) {
     const palette::SavedLines read = palette::leerlineas(lineas, files_);
     EXPECT_EQ(read.failure, "");
     ASSERT_EQ(read.n, static_cast<int>(row.lines.size()));
+    EXPECT_EQ(read.byteOrderMark, row.byteOrderMark);
     const int n = read.count();
     for (int i = 0; i < palette::savedSlots; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lineas[i], i < n ? row.lines[i] : previous);
     }
 
-    // The rewrite writes only what was read, every line ended by CR LF.
-    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_).ok);
+    // The rewrite writes only what was read, every line ended by CR LF, and the mark before them.
+    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_, read.byteOrderMark).ok);
     auto expected = row.lines;
     expected.push_back(extra);
-    EXPECT_EQ(readFile("colora"), joined(expected));
+    EXPECT_EQ(readFile("colora"), (row.byteOrderMark ? byteOrderMark : "") + joined(expected));
     EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
 }
 
@@ -255,6 +269,8 @@ TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
     };
     const Row rows[] = {
         {"fifteen_lines", [&] { writeFile("colorpre", joined(fifteen)); }, firstEleven, false},
+        {"byte_order_mark_first",
+         [&] { writeFile("colorpre", byteOrderMark + joined(firstEleven)); }, firstEleven, false},
         {"eleven_without_final_end",
          [&] {
              const std::string bytes = joined(firstEleven);

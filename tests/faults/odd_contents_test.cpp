@@ -17,6 +17,7 @@ struct Row {
     std::string bytes;
     std::vector<std::string> lines;           // the lines the program reads, at most 22
     std::optional<std::array<int, 3>> first;  // what swatch 0 shows, when it is worth a look
+    std::string before = {};  // what stands before the first line and stays there at a save
 };
 
 std::vector<std::string> numbered(int from, int to) {
@@ -34,8 +35,9 @@ std::vector<Row> rows() {
         {"no_end_on_the_last_line", " 1, 2, 3\r\n 4, 5, 6", {" 1, 2, 3", " 4, 5, 6"}, {}},
         {"byte_order_mark",
          "\xEF\xBB\xBF 255, 0, 0\r\n 0, 255, 0\r\n",
-         {"\xEF\xBB\xBF 255, 0, 0", " 0, 255, 0"},
-         {{0, 5, 0}}},  // the mark moves the first comma out of red's window
+         {" 255, 0, 0", " 0, 255, 0"},
+         {{255, 0, 0}},
+         "\xEF\xBB\xBF"},
         {"no_blanks", "255,128,0\r\n", {"255,128,0"}, {{255, 128, 0}}},
         {"blanks_and_tabs_inside", "\t2 5,1 2,3\r\n", {"\t2 5,1 2,3"}, {{25, 12, 3}}},
         {"out_of_range", " 300, -20, 1e3\r\n", {" 300, -20, 1e3"}, {{255, 0, 1}}},
@@ -66,7 +68,7 @@ TEST_P(OddContents, ShowsWhatCanBeReadAndASaveKeepsEveryLine) {
         EXPECT_EQ(p.form.HScroll3.value(), b);
     }
 
-    std::string expected;
+    std::string expected = row.before;
     for (const std::string& l : row.lines) expected += l + "\r\n";
     if (n < 22) {
         p.save(5);
