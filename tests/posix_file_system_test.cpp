@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,10 +132,21 @@ TEST_F(PosixFiles, ReadGivesTheBytesOrSaysWhy) {
          "no es un fichero normal"},
         {"link_to_dev_zero", [] { fs::create_symlink("/dev/zero", "colora"); },
          forms::ReadStatus::Failed, "", "no es un fichero normal"},
+        {"link_to_dev_null", [] { fs::create_symlink("/dev/null", "colora"); },
+         forms::ReadStatus::Failed, "", "no es un fichero normal"},
+        {"link_to_a_folder",
+         [] {
+             fs::create_directory("shelf");
+             fs::create_symlink("shelf", "colora");
+         },
+         forms::ReadStatus::Failed, "", "Is a directory"},
+        {"link_loop", [] { fs::create_symlink("colora", "colora"); }, forms::ReadStatus::Failed, "",
+         "Too many levels of symbolic links"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove_all("colora");
+        fs::remove_all("shelf");
         row.arrange();
         const forms::ReadResult read = files_.read("colora");
         EXPECT_EQ(read.status, row.status);
@@ -320,12 +332,23 @@ TEST_F(PosixFiles, WhatStandsInTheWayIsNotReplaced) {
         {"link_loop", [] { fs::create_symlink("colora", "colora"); }, ""},
         {"link_into_a_missing_folder", [] { fs::create_symlink("gone/colours", "colora"); }, ""},
         {"named_pipe", [] { ::mkfifo("colora", 0644); }, ""},
+        {"link_to_a_folder",
+         [] {
+             fs::create_directory("shelf");
+             fs::create_symlink("shelf", "colora");
+         },
+         ""},
+        {"link_to_dev_null", [] { fs::create_symlink("/dev/null", "colora"); }, ""},
+        // As /dev/null; only root may make one, and the row then stands for every device.
+        {"device_node", [] { ::mknod("colora", S_IFCHR | 0666, makedev(1, 3)); }, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove_all("colora");
+        fs::remove_all("shelf");
         row.arrange();
         const auto kind = fs::symlink_status("colora").type();
+        if (kind == fs::file_type::not_found) continue;  // a device only root can make
         const forms::WriteResult written = files_.replace("colora", newBytes);
         EXPECT_FALSE(written.ok);
         expectNamed(written.failure, "");
@@ -333,7 +356,8 @@ TEST_F(PosixFiles, WhatStandsInTheWayIsNotReplaced) {
         if (!row.kept.empty()) {
             EXPECT_EQ(ScratchFolder::bytes(row.kept), oldBytes);
         }
-        EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+        for (const std::string& name : entries()) EXPECT_NE(name.rfind(".colora.", 0), 0u) << name;
     }
 }
 
