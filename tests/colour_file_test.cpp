@@ -58,17 +58,11 @@ Lineas filled(const std::string& text) {
     return lineas;
 }
 
-template <typename Action>
-std::string stderrOf(Action&& action) {
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}
-
-void expectOneLineNaming(const std::string& err, const std::string& name) {
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_TRUE(!err.empty() && err.back() == '\n') << err;
-    EXPECT_NE(err.find("«" + name + "»"), std::string::npos) << err;
+// What the user is told: one line that names the file; the caller adds the program's name.
+void expectOneLineNaming(const std::string& said, const std::string& name) {
+    EXPECT_EQ(said.find_first_of("\r\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("«" + name + "»"), std::string::npos) << said;
+    EXPECT_EQ(said.find("velmo"), std::string::npos) << said;
 }
 
 bool isRoot() {
@@ -131,16 +125,17 @@ TEST_P(SavedColours, ReadsLinesAndWritesThemBack) {
     const SavedRow& row = GetParam();
     writeFile("colora", row.bytes);
     Lineas lineas = filled(previous);
-    int n = -1;
-    EXPECT_EQ(stderrOf([&] { n = palette::leerlineas(lineas, files_); }), "");
-    ASSERT_EQ(n, static_cast<int>(row.lines.size()));
+    const palette::SavedLines read = palette::leerlineas(lineas, files_);
+    EXPECT_EQ(read.failure, "");
+    ASSERT_EQ(read.n, static_cast<int>(row.lines.size()));
+    const int n = read.count();
     for (int i = 0; i < palette::savedSlots; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lineas[i], i < n ? row.lines[i] : previous);
     }
 
     // The rewrite writes only what was read, every line ended by CR LF.
-    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_));
+    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_).ok);
     auto expected = row.lines;
     expected.push_back(extra);
     EXPECT_EQ(readFile("colora"), joined(expected));
@@ -152,18 +147,18 @@ INSTANTIATE_TEST_SUITE_P(Files, SavedColours, testing::ValuesIn(savedRows()),
 
 TEST_F(ColourFiles, MissingColoraIsAnEmptyPaletteUntilTheFirstSave) {
     Lineas lineas = filled(previous);
-    int n = -1;
-    EXPECT_EQ(stderrOf([&] { n = palette::leerlineas(lineas, files_); }), "");
-    EXPECT_EQ(n, 0);
+    const palette::SavedLines read = palette::leerlineas(lineas, files_);
+    EXPECT_EQ(read.failure, "");
+    EXPECT_EQ(read.n, 0);
     EXPECT_EQ(lineas, filled(previous));
 
-    EXPECT_TRUE(palette::escribirlineas(lineas, 0, &extra, files_));
+    EXPECT_TRUE(palette::escribirlineas(lineas, 0, &extra, files_).ok);
     EXPECT_EQ(readFile("colora"), extra + "\r\n");
 }
 
 TEST_F(ColourFiles, RewritingNothingLeavesAnEmptyFile) {
     writeFile("colora", " 1, 2, 3\r\n");
-    EXPECT_TRUE(palette::escribirlineas(filled(extra), 0, nullptr, files_));
+    EXPECT_TRUE(palette::escribirlineas(filled(extra), 0, nullptr, files_).ok);
     EXPECT_EQ(readFile("colora"), "");
     EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
 }
@@ -190,12 +185,12 @@ TEST_F(ColourFiles, UnreadableColoraIsAnEmptyPaletteAndSaysWhy) {
         fs::remove_all("colora");
         row.arrange();
         Lineas lineas = filled(previous);
-        int n = -1;
-        const std::string err = stderrOf([&] { n = palette::leerlineas(lineas, files_); });
-        EXPECT_EQ(n, 0);
+        const palette::SavedLines read = palette::leerlineas(lineas, files_);
+        EXPECT_FALSE(read.n.has_value()) << "no count that a rewrite could start from";
+        EXPECT_EQ(read.count(), 0);
         EXPECT_EQ(lineas, filled(previous));
-        expectOneLineNaming(err, "colora");
-        EXPECT_NE(err.find(row.cause), std::string::npos) << err;
+        expectOneLineNaming(read.failure, "colora");
+        EXPECT_NE(read.failure.find(row.cause), std::string::npos) << read.failure;
     }
 }
 
@@ -222,24 +217,24 @@ TEST_F(ColourFiles, HugeFilesAreReadOnlyAsFarAsTheirUsedLines) {
     // 22 short lines and a long tail: the used lines are all there, the tail is never needed.
     writeFile("colora", lines(22, "1") + tail);
     Lineas lineas = filled(previous);
-    EXPECT_EQ(palette::leerlineas(lineas, small), 22);
+    EXPECT_EQ(palette::leerlineas(lineas, small).n, 22);
     EXPECT_EQ(lineas, filled("1"));
 
     // One line longer than the limit: it cannot be read whole, so nothing is taken from it and
     // a save writes nothing over it.
     writeFile("colora", "1\r\n" + tail + "\r\n");
     lineas = filled(previous);
-    std::optional<int> n;
-    const std::string err = stderrOf([&] { n = palette::readSavedForRewrite(lineas, small); });
-    EXPECT_FALSE(n.has_value());
-    expectOneLineNaming(err, "colora");
-    EXPECT_NE(err.find("demasiado grande"), std::string::npos) << err;
+    const palette::SavedLines read = palette::leerlineas(lineas, small);
+    EXPECT_FALSE(read.n.has_value());
+    EXPECT_EQ(read.failure, "no se puede leer «colora»: el archivo es demasiado grande");
 
     // The examples fall back to the ones the program carries.
     writeFile("colorpre", lines(3, "2") + tail);
     lineas = filled(previous);
-    const std::string examplesErr = stderrOf([&] { palette::leerejemplos(lineas, small); });
-    expectOneLineNaming(examplesErr, "colorpre");
+    const std::string why = palette::leerejemplos(lineas, small);
+    EXPECT_EQ(why,
+              "no se puede leer «colorpre»: el archivo es demasiado grande; se usan los ejemplos "
+              "incorporados");
     EXPECT_EQ(lineas[0], builtInExamples()[0]);
 }
 
@@ -271,15 +266,15 @@ TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
         fs::remove_all("colorpre");
         row.arrange();
         Lineas lineas = filled(previous);
-        const std::string err = stderrOf([&] { palette::leerejemplos(lineas, files_); });
+        const std::string why = palette::leerejemplos(lineas, files_);
         for (int i = 0; i < palette::savedSlots; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(lineas[i], i < palette::exampleSlots ? row.expected[i] : previous);
         }
         if (row.message) {
-            expectOneLineNaming(err, "colorpre");
+            expectOneLineNaming(why, "colorpre");
         } else {
-            EXPECT_EQ(err, "");
+            EXPECT_EQ(why, "");
         }
     }
 }
