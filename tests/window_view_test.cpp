@@ -205,7 +205,8 @@ TEST(WindowView, EnterAndSpacePressTheFocusedButton) {
         s.view.widgetOf(s.form.Command5)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused(), key);
         EXPECT_TRUE(s.form.Command6.enabled()) << "the examples are shown, key " << key;
-        EXPECT_NE(focused(), s.view.widgetOf(s.form.Command5)) << "a disabled button lets go";
+        EXPECT_EQ(focused(), s.view.widgetOf(s.form.Command6))
+            << "a button that disables itself hands the focus on in the keyboard order";
     }
 }
 

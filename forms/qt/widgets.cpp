@@ -175,7 +175,8 @@ void LabelView::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(0, 0, (width() - 1) / fit_.squeeze, height()),
                          Qt::AlignLeft | Qt::AlignTop, caption);
     }
-    paintFocusMark(painter, *this);
+    // Inside the border, so that a focused swatch still shows whether it is the selected one.
+    paintFocusMark(painter, *this, rect().adjusted(1, 1, -1, -1));
 }
 
 void LabelView::mousePressEvent(QMouseEvent* event) {
