@@ -43,7 +43,9 @@ ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictu
         case Kind::TextBox:
             return new TextBoxView(static_cast<TextBox&>(control), parent);
     }
-    return nullptr;
+    // A kind added to the forms layer without a widget here: showing the window without the
+    // control would hide the mistake.
+    qFatal("velmo: no widget for the control %s", control.name().c_str());
 }
 
 QPoint toPoint(float x, float y) {
@@ -92,6 +94,8 @@ WindowView::WindowView(Window& window, const Pictures& pictures)
     QWidget* previous = nullptr;
     for (Control* control : window.tabOrder()) {
         QWidget* widget = widgetOf(*control);
+        if (!widget)
+            qFatal("velmo: %s is in the keyboard order but not stacked", control->name().c_str());
         if (previous) setTabOrder(previous, widget);
         previous = widget;
     }
