@@ -47,6 +47,23 @@ TEST(Accessibility, EachWidgetSaysWhatItsControlSaysAndTheBarsTheirValue) {
     }
 }
 
+TEST(Accessibility, EachKindOfControlHasTheRoleAScreenReaderExpects) {
+    Shown s;
+    struct Case {
+        forms::Control* control;
+        QAccessible::Role role;
+    };
+    for (const Case& c :
+         {Case{&s.form.HScroll1, QAccessible::ScrollBar},
+          Case{&s.form.Command3, QAccessible::Button},
+          Case{&s.form.Label1, QAccessible::StaticText},
+          Case{&s.form.Label7[0], QAccessible::StaticText},
+          Case{&s.form.Shape2, QAccessible::Graphic}, Case{&s.form.Line4, QAccessible::Graphic},
+          Case{&s.form.Image2, QAccessible::Graphic}, Case{&s.form.Image3, QAccessible::Button}})
+        EXPECT_EQ(s.spoken(*c.control)->role(), c.role) << c.control->name();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&s.view)->role(), QAccessible::Window);
+}
+
 TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {
     Shown s;
     auto& f = s.form;

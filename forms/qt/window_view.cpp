@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "forms/pixels.h"
+#include "forms/qt/accessible.h"
 #include "forms/qt/colours.h"
 #include "forms/qt/fonts.h"
 
@@ -73,6 +74,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures)
                            Qt::WindowCloseButtonHint),
       window_(window),
       pictures_(pictures) {
+    installAccessibleRoles();
     const auto& design = window.design();
     setWindowTitle(QString::fromStdString(design.caption));
     setFont(windowFont());
