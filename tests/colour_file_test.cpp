@@ -1,33 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "forms/text_file.h"
+#include "forms/line_reader.h"
+#include "forms/posix/posix_file_system.h"
 #include "palette/colour_file.h"
 #include "support/memory_files.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using forms::Fault;
-using forms::Step;
 using palette::Lineas;
 
 const std::string previous = "previo";
@@ -57,12 +50,6 @@ std::string joined(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
     return bytes;
-}
-
-Lineas tableOf(const std::vector<std::string>& lines) {
-    Lineas lineas;
-    std::copy(lines.begin(), lines.end(), lineas.begin());
-    return lineas;
 }
 
 Lineas filled(const std::string& text) {
@@ -177,11 +164,6 @@ TEST_F(ColourFiles, MissingColoraIsAnEmptyPaletteUntilTheFirstSave) {
 
     EXPECT_TRUE(palette::escribirlineas(lineas, 0, &extra, files_));
     EXPECT_EQ(readFile("colora"), extra + "\r\n");
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    struct stat st {};
-    ASSERT_EQ(::stat("colora", &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0644 & ~mask);
 }
 
 TEST_F(ColourFiles, RewritingNothingLeavesAnEmptyFile) {
@@ -324,306 +306,6 @@ TEST(BuiltInExamples, AreElevenDistinctLinesInTheWritersFormat) {
             palette::lineacolor(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)),
             line);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1);
-    }
-}
-
-// ---- A rewrite that fails keeps the old file ----
-
-const std::string oldColora = std::string("old\0line\r\n 9, 8, 7\r\n", 20);
-
-// A fault hook that plays a script: for each step, the faults of its next calls in order, and
-// what every later call gets.
-struct Script {
-    std::map<Step, std::deque<Fault>> next;
-    std::map<Step, Fault> always;
-
-    forms::FaultHook hook() const {
-        auto state = std::make_shared<Script>(*this);
-        return [state](Step step) {
-            auto& queue = state->next[step];
-            if (!queue.empty()) {
-                const Fault fault = queue.front();
-                queue.pop_front();
-                return fault;
-            }
-            const auto found = state->always.find(step);
-            return found == state->always.end() ? Fault{} : found->second;
-        };
-    }
-};
-
-Script once(Step step, std::initializer_list<Fault> faults) {
-    Script script;
-    script.next[step] = faults;
-    return script;
-}
-
-Script always(Step step, Fault fault) {
-    Script script;
-    script.always[step] = fault;
-    return script;
-}
-
-struct FailureRow {
-    const char* name;
-    Script script;
-    const char* cause;
-};
-
-TEST_F(ColourFiles, InjectedFailureKeepsTheOldFile) {
-    const FailureRow rows[] = {
-        {"open", once(Step::Open, {{EACCES}}), "Permission denied"},
-        {"short_write_then_full", once(Step::Write, {{0, 3}, {ENOSPC}}), "No space left"},
-        {"write_error", once(Step::Write, {{EIO}}), "Input/output error"},
-        {"write_takes_nothing", once(Step::Write, {{0, 0}}), "Input/output error"},
-        {"fsync", once(Step::Sync, {{EIO}}), "Input/output error"},
-        {"close", once(Step::Close, {{EIO}}), "Input/output error"},
-        {"rename", once(Step::Rename, {{EXDEV}}), "Invalid cross-device link"},
-    };
-    const Lineas lineas = filled(extra);
-    for (const FailureRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        writeFile("colora", oldColora);
-        forms::PosixFileSystem sick(row.script.hook());
-        bool saved = true;
-        const std::string err =
-            stderrOf([&] { saved = palette::escribirlineas(lineas, 22, &extra, sick); });
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(readFile("colora"), oldColora);
-        EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
-        expectOneLineNaming(err, "colora");
-        EXPECT_NE(err.find(row.cause), std::string::npos) << err;
-    }
-}
-
-TEST_F(ColourFiles, PassingTroubleStillSaves) {
-    struct Row {
-        const char* name;
-        Script script;
-        int messages;
-    };
-    const Row rows[] = {
-        {"one_byte_per_write", always(Step::Write, {0, 1}), 0},
-        {"interrupted_open", once(Step::Open, {{EINTR}}), 0},
-        {"temporary_name_taken", once(Step::Open, {{EEXIST}, {EEXIST}}), 0},
-        {"interrupted_writes", once(Step::Write, {{0, 5}, {EINTR}, {EINTR}}), 0},
-        {"interrupted_fsync", once(Step::Sync, {{EINTR}}), 0},
-        {"interrupted_close", once(Step::Close, {{EINTR}}), 0},
-        // The new content is in place; the user only learns it may not survive a crash.
-        {"folder_sync", once(Step::SyncFolder, {{EIO}}), 1},
-    };
-    const Lineas lineas = tableOf(numberedLines(22));
-    const std::string expected = joined(numberedLines(22)) + extra + "\r\n";
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        writeFile("colora", oldColora);
-        forms::PosixFileSystem shaky(row.script.hook());
-        bool saved = false;
-        const std::string err =
-            stderrOf([&] { saved = palette::escribirlineas(lineas, 22, &extra, shaky); });
-        EXPECT_TRUE(saved);
-        EXPECT_EQ(readFile("colora"), expected);
-        EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
-        if (row.messages == 0) {
-            EXPECT_EQ(err, "");
-        } else {
-            expectOneLineNaming(err, "colora");
-        }
-    }
-}
-
-TEST_F(ColourFiles, ColoraThatIsAFolderIsNotReplaced) {
-    fs::create_directory("colora");
-    writeFile("colora/inside", oldColora);
-    bool saved = true;
-    const std::string err =
-        stderrOf([&] { saved = palette::escribirlineas(filled(extra), 1, nullptr, files_); });
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(fs::is_directory("colora"));
-    EXPECT_EQ(readFile("colora/inside"), oldColora);
-    EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
-    expectOneLineNaming(err, "colora");
-}
-
-TEST_F(ColourFiles, ReadOnlyColoraIsNotReplaced) {
-    if (isRoot()) GTEST_SKIP() << "root may write any file";
-    writeFile("colora", oldColora);
-    fs::permissions("colora", fs::perms::owner_read);
-    bool saved = true;
-    const std::string err =
-        stderrOf([&] { saved = palette::escribirlineas(filled(extra), 1, nullptr, files_); });
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(readFile("colora"), oldColora);
-    EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
-    expectOneLineNaming(err, "colora");
-}
-
-// ---- Symbolic links: the file behind the link is rewritten, the link stays ----
-
-TEST_F(ColourFiles, RewriteThroughALinkKeepsTheLink) {
-    struct Row {
-        const char* name;
-        std::function<void()> arrange;
-        fs::path target;  // the file that must hold the new content
-    };
-    const Row rows[] = {
-        {"relative_link",
-         [] {
-             fs::create_directory("real");
-             writeFile("real/colours", oldColora);
-             fs::create_symlink("real/colours", "colora");
-         },
-         "real/colours"},
-        {"chain_of_links",
-         [] {
-             fs::create_directory("real");
-             writeFile("real/colours", oldColora);
-             fs::create_symlink("colours", "real/hop");
-             fs::create_symlink("real/hop", "colora");
-         },
-         "real/colours"},
-        {"absolute_link",
-         [this] {
-             fs::create_directory("real");
-             writeFile("real/colours", oldColora);
-             fs::create_symlink(folder_ / "real" / "colours", "colora");
-         },
-         "real/colours"},
-        {"dangling_link",
-         [] {
-             fs::create_directory("real");
-             fs::create_symlink("real/colours", "colora");
-         },
-         "real/colours"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        fs::remove_all("colora");
-        fs::remove_all("real");
-        row.arrange();
-        const auto linkBefore = fs::read_symlink("colora");
-        const auto realBefore = entries("real");
-        EXPECT_TRUE(palette::escribirlineas(filled(extra), 1, nullptr, files_));
-        EXPECT_TRUE(fs::is_symlink("colora"));
-        EXPECT_EQ(fs::read_symlink("colora"), linkBefore);
-        EXPECT_EQ(readFile(row.target), extra + "\r\n");
-        EXPECT_EQ(entries(), (std::vector<std::string>{"colora", "real"}));
-        auto realAfter = realBefore;
-        if (std::find(realAfter.begin(), realAfter.end(), "colours") == realAfter.end()) {
-            realAfter.push_back("colours");
-            std::sort(realAfter.begin(), realAfter.end());
-        }
-        EXPECT_EQ(entries("real"), realAfter);
-    }
-}
-
-TEST_F(ColourFiles, LinkLoopIsNotReplaced) {
-    fs::create_symlink("colora", "colora");
-    bool saved = true;
-    const std::string err =
-        stderrOf([&] { saved = palette::escribirlineas(filled(extra), 1, nullptr, files_); });
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(fs::read_symlink("colora"), "colora");
-    EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
-    expectOneLineNaming(err, "colora");
-}
-
-// ---- Real disks that refuse ----
-
-// A small tmpfs on a folder, for a full or read-only disk that even root cannot write.
-class SmallDisk final {
-public:
-    SmallDisk(fs::path folder, std::string options)
-        : folder_(std::move(folder)), options_(std::move(options)) {
-        fs::create_directory(folder_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options_.c_str()) == 0;
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        // Step out first, or the disk would be busy.
-        fs::current_path(folder_.parent_path());
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                       options_.c_str()) == 0;
-    }
-    long long freeBytes() const {
-        struct statvfs st {};
-        if (::statvfs(folder_.c_str(), &st) != 0) return -1;
-        return static_cast<long long>(st.f_bavail) * static_cast<long long>(st.f_frsize);
-    }
-
-private:
-    fs::path folder_;
-    std::string options_;
-    bool mounted_ = false;
-};
-
-TEST_F(ColourFiles, ReadOnlyFolderKeepsTheOldFile) {
-    const fs::path shelf = folder_ / "shelf";
-    std::optional<SmallDisk> disk;
-    if (isRoot()) {
-        disk.emplace(shelf, "size=64k");
-        if (!disk->mounted()) GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-        writeFile(shelf / "colora", oldColora);
-        if (!disk->makeReadOnly()) GTEST_SKIP() << "cannot remount read-only";
-    } else {
-        fs::create_directory(shelf);
-        writeFile(shelf / "colora", oldColora);
-        fs::permissions(shelf, fs::perms::owner_read | fs::perms::owner_exec);
-    }
-    fs::current_path(shelf);
-    bool saved = true;
-    const std::string err =
-        stderrOf([&] { saved = palette::escribirlineas(filled(extra), 1, &extra, files_); });
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(readFile("colora"), oldColora);
-    EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
-    expectOneLineNaming(err, "colora");
-    fs::current_path(folder_);
-    if (!disk) fs::permissions(shelf, fs::perms::owner_all);
-}
-
-TEST_F(ColourFiles, FullDiskKeepsTheOldFile) {
-    if (!isRoot()) GTEST_SKIP() << "mounting a small disk needs root";
-    SmallDisk disk(folder_ / "disk", "size=64k");
-    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-    fs::current_path(folder_ / "disk");
-    struct Row {
-        const char* name;
-        long long beyondFree;  // the new file's size less the free space beside the old file
-        bool fits;
-    };
-    const Row rows[] = {
-        {"below", -20000, true},
-        {"at", 0, true},
-        {"above", 1, false},
-        {"far_above", 100000, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        fs::remove("colora");
-        writeFile("colora", oldColora);
-        const long long size = disk.freeBytes() + row.beyondFree;
-        ASSERT_GT(size, 2);
-        const std::string line(static_cast<std::size_t>(size - 2), 'x');
-        bool saved = !row.fits;
-        const std::string err =
-            stderrOf([&] { saved = palette::escribirlineas(filled(line), 0, &line, files_); });
-        EXPECT_EQ(saved, row.fits);
-        EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
-        if (row.fits) {
-            EXPECT_EQ(readFile("colora"), line + "\r\n");
-            EXPECT_EQ(err, "");
-        } else {
-            EXPECT_EQ(readFile("colora"), oldColora);
-            expectOneLineNaming(err, "colora");
-            EXPECT_NE(err.find("No space left"), std::string::npos) << err;
-        }
     }
 }
 

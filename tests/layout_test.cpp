@@ -173,11 +173,11 @@ TEST(Layout, EveryWidgetStandsWhereTheLayoutPutsItAndLooksAsItSays) {
             const QPoint from = row.place.topLeft();
             const QPoint step(row.place.width(), row.place.height());
             const QPoint in((step.x() > 0) - (step.x() < 0), (step.y() > 0) - (step.y() < 0));
-            if (row.shows)
-                for (const QPoint p : {from + in, from + step / 2, from + step - in})
-                    if (!b.view.childAt(p))
-                        EXPECT_EQ(b.at(p), *row.shows)
-                            << row.name << " at " << p.x() << "," << p.y();
+            for (const QPoint p : {from + in, from + step / 2, from + step - in}) {
+                if (row.shows && !b.view.childAt(p)) {
+                    EXPECT_EQ(b.at(p), *row.shows) << row.name << " at " << p.x() << "," << p.y();
+                }
+            }
             EXPECT_EQ(widget->isVisible(), row.visible) << row.name;
             continue;
         }
@@ -189,8 +189,12 @@ TEST(Layout, EveryWidgetStandsWhereTheLayoutPutsItAndLooksAsItSays) {
         // A caption starts at the top left: its label's back colour shows in the far corner.
         const QRect inside = row.place.adjusted(1, 1, -1, -1);
         const QPoint away = row.text ? inside.bottomRight() : row.place.center();
-        if (row.shows) EXPECT_EQ(b.at(away), *row.shows) << row.name;
-        if (row.text) EXPECT_TRUE(b.anywhereIn(inside, *row.text)) << row.name << ": its caption";
+        if (row.shows) {
+            EXPECT_EQ(b.at(away), *row.shows) << row.name;
+        }
+        if (row.text) {
+            EXPECT_TRUE(b.anywhereIn(inside, *row.text)) << row.name << ": its caption";
+        }
     }
     EXPECT_EQ(checked.size(), b.form.allControls().size()) << "every control has its row";
 }

@@ -25,7 +25,7 @@ struct Case {
 // Two saved colours and the examples (200, 10 × i, 30).
 struct Started {
     testing_support::MemoryFiles files;
-    ui::Form1 form{files};
+    ui::Form1 form{files, ','};  // a Spanish desktop
     Started() {
         files.files["colora"] = " 255, 0, 0\r\n 10, 20, 30\r\n";
         for (int i = 0; i < 11; ++i)
@@ -80,6 +80,14 @@ const Case kCases[] = {
       {"Label5", "Parte de la tinta amarilla, 60 por ciento"},
       {"Label6", "Parte de la tinta magenta, 0 por ciento"},
       {"Image2", "Mezcla en la cubeta: rojo 0, verde 255, azul 0"}}},
+    {"three equal inks",
+     [](ui::Form1& f) {
+         f.HScroll4.setValue(100);
+         f.HScroll5.setValue(100);
+         f.HScroll6.setValue(100);
+     },
+     {{"Label4", "Parte de la tinta cian, 33,33333 por ciento"},
+      {"Image2", "Mezcla en la cubeta: rojo 36, verde 36, azul 36"}}},
     {"the inks back to nothing",
      [](ui::Form1& f) {
          f.HScroll4.setValue(40);

@@ -231,13 +231,14 @@ void Form1::layOut() {
         label.designSpoken(row.spoken);
         places.put(label, row.stack, 0);
     }
-    // The swatches: two rows of 11, 360 twips apart, each in front of the one before it.
+    // The swatches: two rows of equal length, 360 twips apart, each in front of the one before it.
+    const std::size_t perRow = Label7.size() / 2;
     for (std::size_t i = 0; i < Label7.size(); ++i) {
-        const int column = static_cast<int>(i % 11);
-        const int top = i < 11 ? 2160 : 2355;
+        const int column = static_cast<int>(i % perRow);
+        const int top = i < perRow ? 2160 : 2355;
         Label7[i].place("Label7(" + std::to_string(i) + ")", {795 + 360 * column, top, 255, 180});
         Label7[i].designLook(sys::buttonFace, sys::buttonText, Font{}, Border::Single, "");
-        places.put(Label7[i], kSwatchesStack + 21 - static_cast<int>(i), 0);
+        places.put(Label7[i], kSwatchesStack + static_cast<int>(Label7.size() - 1 - i), 0);
     }
     for (const auto& row : kShapes) {
         auto& shape = this->*row.shape;

@@ -32,6 +32,8 @@ protected:
             if (row.saved >= 0) writeBytes("colora", savedFile(row.saved));
             return remountReadOnly();
         }
+        // A file the user may write is rewritten in place even in a closed folder.
+        if (fs::exists("colora")) fs::permissions("colora", fs::perms::owner_read);
         fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
         return true;
     }
