@@ -6,6 +6,7 @@
 #include "forms/controls.h"
 #include "forms/file_system.h"
 #include "forms/window.h"
+#include "palette/keyboard.h"
 #include "palette/palette.h"
 
 namespace ui {
@@ -36,6 +37,7 @@ public:
     std::string textoinfo;
 
     palette::Palette palette;
+    palette::SwatchKeys swatchKeys{palette, Label7, window};
 
     // Start-up and the fixed drawing.
     void Form_Resize();
@@ -73,6 +75,10 @@ private:
     void wireEvents();
     void redrawInks();
     void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
+    // What the panels' controls say to a screen reader, from their current values.
+    void speakLight(forms::ScrollBar& bar, forms::Label& label);
+    void speakInks();
+    void speakAtStart();
 };
 
 }  // namespace ui
