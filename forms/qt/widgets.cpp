@@ -103,9 +103,7 @@ void ScrollBarView::sync() {
 
 void ScrollBarView::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    // The style draws no focus mark on a scroll bar; the keyboard user must see which bar moves.
-    QPainter painter(this);
-    paintFocusMark(painter, *this);
+    paintFocusMark(*this);  // the style draws none on a scroll bar
 }
 
 void ScrollBarView::keyPressEvent(QKeyEvent* event) {
@@ -213,8 +211,7 @@ void ButtonView::keyPressEvent(QKeyEvent* event) {
 
 void ButtonView::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    QPainter painter(this);
-    paintFocusMark(painter, *this);
+    paintFocusMark(*this);
 }
 
 LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
