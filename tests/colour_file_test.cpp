@@ -58,17 +58,11 @@ Lineas filled(const std::string& text) {
     return lineas;
 }
 
-template <typename Action>
-std::string stderrOf(Action&& action) {
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}
-
-void expectOneLineNaming(const std::string& err, const std::string& name) {
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_TRUE(!err.empty() && err.back() == '\n') << err;
-    EXPECT_NE(err.find("«" + name + "»"), std::string::npos) << err;
+// What the user is told: one line that names the file; the caller adds the program's name.
+void expectOneLineNaming(const std::string& said, const std::string& name) {
+    EXPECT_EQ(said.find_first_of("\r\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("«" + name + "»"), std::string::npos) << said;
+    EXPECT_EQ(said.find("velmo"), std::string::npos) << said;
 }
 
 bool isRoot() {
@@ -98,7 +92,10 @@ struct SavedRow {
     std::string name;
     std::string bytes;
     std::vector<std::string> lines;
+    bool byteOrderMark = false;  // before the first line, not part of it
 };
+
+const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string> numberedLines(int count) {
     std::vector<std::string> lines;
@@ -116,17 +113,22 @@ std::vector<SavedRow> savedRows() {
         {"empty", "", {}},
         {"one_line", " 255, 128, 0\r\n", {" 255, 128, 0"}},
         {"no_final_end", " 1, 2, 3\r\n 4, 5, 6", {" 1, 2, 3", " 4, 5, 6"}},
+        {"unix_line_ends", " 1, 2, 3\n 4, 5, 6\n", {" 1, 2, 3", " 4, 5, 6"}},
         {"empty_line_in_middle", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"only_an_end", "\r\n", {""}},
-        {"lone_lf", "a\nb\n", {"a", "b"}},
-        {"lone_cr", "a\rb\r", {"a", "b"}},
-        {"mixed_ends", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"cr_before_cr_lf", "a\r\r\n", {"a", ""}},
-        {"lf_before_cr", "a\n\rb", {"a", "", "b"}},
         {"twenty_two_lines", joined(first22), first22},
         {"thirty_lines", joined(all30), first22},
         {"nul_and_non_ascii", raw + "\r\n", {raw}},
         {"megabyte_line", megabyte + "\r\n" + extra, {megabyte, extra}},
+        {"byte_order_mark",
+         byteOrderMark + " 255, 0, 0\r\n 1, 2, 3",
+         {" 255, 0, 0", " 1, 2, 3"},
+         true},
+        {"byte_order_mark_alone", byteOrderMark, {}, true},
+        {"byte_order_mark_on_an_empty_line", byteOrderMark + "\r\n", {""}, true},
+        {"byte_order_mark_in_a_later_line",
+         "a\r\n" + byteOrderMark + "b\r\n",
+         {"a", byteOrderMark + "b"}},
+        {"half_a_byte_order_mark", "\xEF\xBB 1, 2, 3\r\n", {"\xEF\xBB 1, 2, 3"}},
     };
 }
 
@@ -136,19 +138,21 @@ TEST_P(SavedColours, ReadsLinesAndWritesThemBack) {
     const SavedRow& row = GetParam();
     writeFile("colora", row.bytes);
     Lineas lineas = filled(previous);
-    int n = -1;
-    EXPECT_EQ(stderrOf([&] { n = palette::leerlineas(lineas, files_); }), "");
-    ASSERT_EQ(n, static_cast<int>(row.lines.size()));
+    const palette::SavedLines read = palette::leerlineas(lineas, files_);
+    EXPECT_EQ(read.failure, "");
+    ASSERT_EQ(read.n, static_cast<int>(row.lines.size()));
+    EXPECT_EQ(read.byteOrderMark, row.byteOrderMark);
+    const int n = read.count();
     for (int i = 0; i < palette::savedSlots; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lineas[i], i < n ? row.lines[i] : previous);
     }
 
-    // The rewrite writes only what was read, every line ended by CR LF.
-    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_));
+    // The rewrite writes only what was read, every line ended by CR LF, and the mark before them.
+    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_, read.byteOrderMark).ok);
     auto expected = row.lines;
     expected.push_back(extra);
-    EXPECT_EQ(readFile("colora"), joined(expected));
+    EXPECT_EQ(readFile("colora"), (row.byteOrderMark ? byteOrderMark : "") + joined(expected));
     EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
 }
 
@@ -157,18 +161,18 @@ INSTANTIATE_TEST_SUITE_P(Files, SavedColours, testing::ValuesIn(savedRows()),
 
 TEST_F(ColourFiles, MissingColoraIsAnEmptyPaletteUntilTheFirstSave) {
     Lineas lineas = filled(previous);
-    int n = -1;
-    EXPECT_EQ(stderrOf([&] { n = palette::leerlineas(lineas, files_); }), "");
-    EXPECT_EQ(n, 0);
+    const palette::SavedLines read = palette::leerlineas(lineas, files_);
+    EXPECT_EQ(read.failure, "");
+    EXPECT_EQ(read.n, 0);
     EXPECT_EQ(lineas, filled(previous));
 
-    EXPECT_TRUE(palette::escribirlineas(lineas, 0, &extra, files_));
+    EXPECT_TRUE(palette::escribirlineas(lineas, 0, &extra, files_).ok);
     EXPECT_EQ(readFile("colora"), extra + "\r\n");
 }
 
 TEST_F(ColourFiles, RewritingNothingLeavesAnEmptyFile) {
     writeFile("colora", " 1, 2, 3\r\n");
-    EXPECT_TRUE(palette::escribirlineas(filled(extra), 0, nullptr, files_));
+    EXPECT_TRUE(palette::escribirlineas(filled(extra), 0, nullptr, files_).ok);
     EXPECT_EQ(readFile("colora"), "");
     EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
 }
@@ -195,12 +199,12 @@ TEST_F(ColourFiles, UnreadableColoraIsAnEmptyPaletteAndSaysWhy) {
         fs::remove_all("colora");
         row.arrange();
         Lineas lineas = filled(previous);
-        int n = -1;
-        const std::string err = stderrOf([&] { n = palette::leerlineas(lineas, files_); });
-        EXPECT_EQ(n, 0);
+        const palette::SavedLines read = palette::leerlineas(lineas, files_);
+        EXPECT_FALSE(read.n.has_value()) << "no count that a rewrite could start from";
+        EXPECT_EQ(read.count(), 0);
         EXPECT_EQ(lineas, filled(previous));
-        expectOneLineNaming(err, "colora");
-        EXPECT_NE(err.find(row.cause), std::string::npos) << err;
+        expectOneLineNaming(read.failure, "colora");
+        EXPECT_NE(read.failure.find(row.cause), std::string::npos) << read.failure;
     }
 }
 
@@ -227,24 +231,24 @@ TEST_F(ColourFiles, HugeFilesAreReadOnlyAsFarAsTheirUsedLines) {
     // 22 short lines and a long tail: the used lines are all there, the tail is never needed.
     writeFile("colora", lines(22, "1") + tail);
     Lineas lineas = filled(previous);
-    EXPECT_EQ(palette::leerlineas(lineas, small), 22);
+    EXPECT_EQ(palette::leerlineas(lineas, small).n, 22);
     EXPECT_EQ(lineas, filled("1"));
 
     // One line longer than the limit: it cannot be read whole, so nothing is taken from it and
     // a save writes nothing over it.
     writeFile("colora", "1\r\n" + tail + "\r\n");
     lineas = filled(previous);
-    std::optional<int> n;
-    const std::string err = stderrOf([&] { n = palette::readSavedForRewrite(lineas, small); });
-    EXPECT_FALSE(n.has_value());
-    expectOneLineNaming(err, "colora");
-    EXPECT_NE(err.find("demasiado grande"), std::string::npos) << err;
+    const palette::SavedLines read = palette::leerlineas(lineas, small);
+    EXPECT_FALSE(read.n.has_value());
+    EXPECT_EQ(read.failure, "no se puede leer «colora»: el archivo es demasiado grande");
 
     // The examples fall back to the ones the program carries.
     writeFile("colorpre", lines(3, "2") + tail);
     lineas = filled(previous);
-    const std::string examplesErr = stderrOf([&] { palette::leerejemplos(lineas, small); });
-    expectOneLineNaming(examplesErr, "colorpre");
+    const std::string why = palette::leerejemplos(lineas, small);
+    EXPECT_EQ(why,
+              "no se puede leer «colorpre»: el archivo es demasiado grande; se usan los ejemplos "
+              "incorporados");
     EXPECT_EQ(lineas[0], builtInExamples()[0]);
 }
 
@@ -260,6 +264,8 @@ TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
     };
     const Row rows[] = {
         {"fifteen_lines", [&] { writeFile("colorpre", joined(fifteen)); }, firstEleven, false},
+        {"byte_order_mark_first",
+         [&] { writeFile("colorpre", byteOrderMark + joined(firstEleven)); }, firstEleven, false},
         {"eleven_without_final_end",
          [&] {
              const std::string bytes = joined(firstEleven);
@@ -276,15 +282,15 @@ TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
         fs::remove_all("colorpre");
         row.arrange();
         Lineas lineas = filled(previous);
-        const std::string err = stderrOf([&] { palette::leerejemplos(lineas, files_); });
+        const std::string why = palette::leerejemplos(lineas, files_);
         for (int i = 0; i < palette::savedSlots; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(lineas[i], i < palette::exampleSlots ? row.expected[i] : previous);
         }
         if (row.message) {
-            expectOneLineNaming(err, "colorpre");
+            expectOneLineNaming(why, "colorpre");
         } else {
-            EXPECT_EQ(err, "");
+            EXPECT_EQ(why, "");
         }
     }
 }

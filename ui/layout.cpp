@@ -31,6 +31,9 @@ constexpr ColourWord kWhite{0x00FFFFFFu}, kDarkBlue{0x00C00000u};
 // `tab` is the place in the keyboard order, 1 first, which has the focus when the window opens; 0
 // for a control that takes no focus.
 constexpr int kSwatchesStack = 14;
+// The swatches come last in the keyboard order, Label7(0) first; Tab stops at one of them only, so
+// that the palette is one stop (palette/keyboard.h).
+constexpr int kSwatchesTab = 15;
 
 struct ButtonRow {
     forms::Button Form1::*button;
@@ -238,7 +241,8 @@ void Form1::layOut() {
         const int top = i < perRow ? 2160 : 2355;
         Label7[i].place("Label7(" + std::to_string(i) + ")", {795 + 360 * column, top, 255, 180});
         Label7[i].designLook(sys::buttonFace, sys::buttonText, Font{}, Border::Single, "");
-        places.put(Label7[i], kSwatchesStack + static_cast<int>(Label7.size() - 1 - i), 0);
+        places.put(Label7[i], kSwatchesStack + static_cast<int>(Label7.size() - 1 - i),
+                   kSwatchesTab + static_cast<int>(i));
     }
     for (const auto& row : kShapes) {
         auto& shape = this->*row.shape;

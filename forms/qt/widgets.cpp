@@ -1,5 +1,7 @@
 #include "forms/qt/widgets.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +10,7 @@
 
 #include "forms/pixels.h"
 #include "forms/qt/colours.h"
+#include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
 
 namespace forms::qt {
@@ -24,6 +27,33 @@ void syncCommon(QWidget* widget, const Control& control) {
     widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
     // Setting a new name announces it to a screen reader (Qt raises NameChanged).
     widget->setAccessibleName(QString::fromStdString(control.spoken()));
+}
+
+// The key as the controls know it; keys with Control, Alt or Meta are left to the widgets.
+std::optional<Key> keyOf(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_End:
+            return Key::End;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::Enter;
+        default:
+            return std::nullopt;
+    }
 }
 
 // The bars are short (57 pixels): a thumb of the usual minimum length would fill the whole track,
@@ -57,6 +87,7 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
     setTracking(false);            // the value arrives once the thumb is let go
     setFocusPolicy(Qt::StrongFocus);
     setStyle(shortBarStyle());
+    trackFocus(*this);
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
     sync();
@@ -72,21 +103,9 @@ void ScrollBarView::sync() {
 
 void ScrollBarView::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    if (!hasFocus()) return;
     // The style draws no focus mark on a scroll bar; the keyboard user must see which bar moves.
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
-}
-
-void ScrollBarView::focusInEvent(QFocusEvent* event) {
-    QScrollBar::focusInEvent(event);
-    update();
-}
-
-void ScrollBarView::focusOutEvent(QFocusEvent* event) {
-    QScrollBar::focusOutEvent(event);
-    update();
+    paintFocusMark(painter, *this);
 }
 
 void ScrollBarView::keyPressEvent(QKeyEvent* event) {
@@ -112,6 +131,7 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
       fit_{base_} {
     setGeometry(pixelRect(label.rect()));
     setMouseTracking(true);  // the swatches react to the mouse passing over them
+    trackFocus(*this);
     sync();
 }
 
@@ -142,6 +162,8 @@ void LabelView::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(0, 0, (width() - 1) / fit_.squeeze, height()),
                          Qt::AlignLeft | Qt::AlignTop, caption);
     }
+    // Inside the border, so that a focused swatch still shows whether it is the selected one.
+    paintFocusMark(painter, *this, rect().adjusted(1, 1, -1, -1));
 }
 
 void LabelView::mousePressEvent(QMouseEvent* event) {
@@ -159,12 +181,19 @@ void LabelView::mouseMoveEvent(QMouseEvent*) {
     if (label_.onMouseMove) dispatch_([this] { label_.onMouseMove(); });
 }
 
+void LabelView::keyPressEvent(QKeyEvent* event) {
+    const auto key = keyOf(*event);
+    if (!key || !label_.onKey) return QWidget::keyPressEvent(event);
+    dispatch_([this, key] { label_.onKey(*key); });
+}
+
 ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, Dispatch dispatch)
     : QPushButton(parent), button_(button) {
     setGeometry(pixelRect(button.rect()));
     setIcon(QIcon(picture));
     setIconSize(picture.size());
     setFocusPolicy(Qt::StrongFocus);
+    trackFocus(*this);
     connect(this, &QPushButton::clicked, this,
             [this, dispatch = std::move(dispatch)] { dispatch([this] { button_.click(); }); });
     sync();
@@ -173,6 +202,19 @@ ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, 
 void ButtonView::sync() {
     syncCommon(this, button_);
     setEnabled(button_.enabled());
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* event) {
+    // Enter presses a focused button as Space does; the style leaves it to dialogs' default button.
+    const auto key = keyOf(*event);
+    if (key == Key::Enter && !event->isAutoRepeat()) return click();
+    QPushButton::keyPressEvent(event);
+}
+
+void ButtonView::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    paintFocusMark(painter, *this);
 }
 
 LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
@@ -223,6 +265,7 @@ PictureView::PictureView(Picture& picture, const QPixmap& pixmap, QWidget* paren
     : QWidget(parent), picture_(picture), pixmap_(pixmap), dispatch_(std::move(dispatch)) {
     setGeometry(pixelRect(picture.rect()));
     if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
+    trackFocus(*this);
     sync();
 }
 
@@ -233,23 +276,14 @@ void PictureView::sync() {
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, pixmap_);  // at its own size
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRect(QPoint(0, 0), pixmap_.size()).adjusted(1, 1, -1, -1));
-    }
+    paintFocusMark(painter, *this);
 }
 
 void PictureView::keyPressEvent(QKeyEvent* event) {
     // A picture that takes the focus is pressed like a button.
-    switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            dispatch_([this] { picture_.click(); });
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
+    const auto key = keyOf(*event);
+    if (key != Key::Space && key != Key::Enter) return QWidget::keyPressEvent(event);
+    dispatch_([this] { picture_.click(); });
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
@@ -257,7 +291,55 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
         dispatch_([this] { picture_.click(); });
 }
 
+namespace {
+
+// The read-only editor of the text box. The keys that move through a text scroll it, and the focus
+// mark stays on the edges of the text while it scrolls.
+class TextEditor final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto action = [&]() -> std::optional<QAbstractSlider::SliderAction> {
+            switch (event->key()) {
+                case Qt::Key_PageUp:
+                    return QAbstractSlider::SliderPageStepSub;
+                case Qt::Key_PageDown:
+                    return QAbstractSlider::SliderPageStepAdd;
+                case Qt::Key_Up:
+                    return QAbstractSlider::SliderSingleStepSub;
+                case Qt::Key_Down:
+                    return QAbstractSlider::SliderSingleStepAdd;
+                case Qt::Key_Home:
+                    return QAbstractSlider::SliderToMinimum;
+                case Qt::Key_End:
+                    return QAbstractSlider::SliderToMaximum;
+                default:
+                    return std::nullopt;
+            }
+        }();
+        if (!action || (event->modifiers() & ~Qt::KeypadModifier))
+            return QPlainTextEdit::keyPressEvent(event);
+        verticalScrollBar()->triggerAction(*action);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QPlainTextEdit::paintEvent(event);
+        QPainter painter(viewport());
+        paintFocusMark(painter, *this, viewport()->rect());
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QPlainTextEdit::scrollContentsBy(dx, dy);
+        if (hasFocus()) viewport()->update();  // a scroll moves the pixels, the mark among them
+    }
+};
+
+}  // namespace
+
 TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+    for (const QString& line :
+         QString::fromStdString(box.text()).split(QLatin1String("\r\n"), Qt::SkipEmptyParts))
+        if (line.size() > longestLine_.size()) longestLine_ = line;
     sync();
 }
 
@@ -268,7 +350,8 @@ void TextBoxView::sync() {
     if (!editor_) {
         // The editor is made when the panel first opens: at start-up the box is hidden, and
         // making it would cost the first frame a tenth of its time.
-        editor_ = new QPlainTextEdit(this);
+        editor_ = new TextEditor(this);
+        trackFocus(*editor_);
         editor_->setReadOnly(true);
         editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -276,11 +359,12 @@ void TextBoxView::sync() {
         QPalette pal = editor_->palette();
         pal.setColor(QPalette::Text, toQColor(box_.foreColour(), pal));
         editor_->setPalette(pal);
-        editor_->document()->setDocumentMargin(2);
-        // Keep the box's 38 columns in view: shrink the face until a full line fits.
-        const int columns = width() - editor_->verticalScrollBar()->sizeHint().width() -
-                            2 * editor_->frameWidth() - 6;
-        editor_->setFont(shrunkToFit(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns));
+        constexpr int kMargin = 2;
+        editor_->document()->setDocumentMargin(kMargin);
+        // Keep the longest line of the box's own text whole: the face shrinks only if it must.
+        const int room = width() - editor_->verticalScrollBar()->sizeHint().width() -
+                         2 * editor_->frameWidth() - 2 * kMargin - 1;  // 1: the cursor
+        editor_->setFont(shrunkToFit(toQFont(box_.font()), longestLine_, room));
         // The editor takes the box's place in the keyboard order, then its focus.
         QWidget::setTabOrder(this, editor_);
         setFocusProxy(editor_);
@@ -291,6 +375,11 @@ void TextBoxView::sync() {
     QString text = QString::fromStdString(box_.text());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text != editor_->toPlainText()) editor_->setPlainText(text);
+    if (textSets_ != box_.textSets()) {  // each assignment shows the text from its start
+        textSets_ = box_.textSets();
+        editor_->moveCursor(QTextCursor::Start);
+        editor_->verticalScrollBar()->setValue(0);
+    }
 }
 
 }  // namespace forms::qt
