@@ -33,9 +33,14 @@ constexpr Named kPictures[] = {
 
 }  // namespace
 
-QPixmap picture(const std::string& name) {
+QPixmap picture(const std::string& name, double scale) {
     for (const Named& p : kPictures)
-        if (p.name == name) return QPixmap(p.xpm);
+        if (p.name == name) {
+            QPixmap drawn(p.xpm);
+            if (scale == 1) return drawn;
+            return drawn.scaled(drawn.size() * scale, Qt::IgnoreAspectRatio,
+                                Qt::FastTransformation);
+        }
     return {};
 }
 

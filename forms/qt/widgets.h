@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -10,11 +11,15 @@
 
 #include "forms/controls.h"
 #include "forms/qt/fonts.h"
+#include "forms/qt/scale.h"
 
 namespace forms::qt {
 
 // Runs a piece of the program's input handling, then brings every widget up to date.
 using Dispatch = std::function<void(const std::function<void()>&)>;
+
+// The pictures by name, drawn for `scale` device pixels to a pixel of the design.
+using Pictures = std::function<QPixmap(const std::string& name, double scale)>;
 
 // A widget that mirrors one control. sync() copies the control's properties onto the widget and
 // never feeds back into the control.
@@ -23,6 +28,14 @@ public:
     virtual ~ControlView() = default;
     virtual void sync() = 0;
     virtual QWidget* widget() = 0;
+    // Puts the widget where its control falls at `scale`, and sizes what it draws to match.
+    virtual void place(const Scale& scale) = 0;
+    // Where the control is drawn, in the window's device pixels.
+    const QRect& deviceRect() const { return device_; }
+
+protected:
+    Scale scale_;
+    QRect device_;  // the control's box in the window's device pixels
 };
 
 class ScrollBarView final : public QScrollBar, public ControlView {
@@ -30,6 +43,7 @@ public:
     ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,6 +61,7 @@ public:
     LabelView(Label& label, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,7 +72,8 @@ protected:
 private:
     Label& label_;
     Dispatch dispatch_;
-    QFont base_;         // the font as designed
+    QFont design_;       // the font as designed
+    QFont base_;         // the font at the device's scale
     FittedCaption fit_;  // the font and squeeze that fit the caption
     bool fontFits_ = false;
     bool pressed_ = false;
@@ -65,12 +81,14 @@ private:
 
 class ButtonView final : public QPushButton, public ControlView {
 public:
-    ButtonView(Button& button, const QPixmap& picture, QWidget* parent, Dispatch dispatch);
+    ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 private:
     Button& button_;
+    Pictures pictures_;
 };
 
 class LineView final : public QWidget, public ControlView {
@@ -78,13 +96,13 @@ public:
     LineView(Line& line, QWidget* parent);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Line& line_;
-    QPoint from_, to_;
 };
 
 class ShapeView final : public QWidget, public ControlView {
@@ -92,6 +110,7 @@ public:
     ShapeView(Shape& shape, QWidget* parent);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,9 +121,10 @@ private:
 
 class PictureView final : public QWidget, public ControlView {
 public:
-    PictureView(Picture& picture, const QPixmap& pixmap, QWidget* parent, Dispatch dispatch);
+    PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -113,7 +133,8 @@ protected:
 
 private:
     Picture& picture_;
-    QPixmap pixmap_;
+    Pictures pictures_;
+    QPixmap pixmap_;  // at the device's scale
     Dispatch dispatch_;
 };
 
@@ -123,9 +144,12 @@ public:
     TextBoxView(TextBox& box, QWidget* parent);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
     QPlainTextEdit* editor() const { return editor_; }
 
 private:
+    void fitEditor();
+
     TextBox& box_;
     QPlainTextEdit* editor_ = nullptr;
 };

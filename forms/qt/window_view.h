@@ -5,11 +5,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QAction>
+#include <QFont>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 
+#include "forms/qt/scale.h"
 #include "forms/qt/widgets.h"
 #include "forms/window.h"
 
@@ -20,9 +23,27 @@ namespace forms::qt {
 class WindowView final : public QWidget {
 public:
     // The pictures by name; the window's icon is asked for as its name with "16" and "32".
-    using Pictures = std::function<QPixmap(const std::string& name)>;
+    using Pictures = qt::Pictures;
+
+    // The zooms that Ctrl + plus and Ctrl + minus step through.
+    static constexpr double kZooms[] = {1, 1.25, 1.5, 2, 2.5, 3, 4};
 
     WindowView(Window& window, const Pictures& pictures);
+
+    // The user's zoom on top of the desktop's own scale: the fixed layout is drawn that many times
+    // bigger, never bigger than fits the screen's available area. Gives the zoom taken.
+    double setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // Steps to the next zoom up or down that fits, or back to 100 %.
+    void zoomIn();
+    void zoomOut();
+    // Projector mode: full screen, with the whole form scaled to fit, centred on the window's grey.
+    void setProjector(bool on);
+    bool projector() const { return projector_; }
+    // How the form is drawn now.
+    const Scale& scale() const { return scale_; }
+    // Told when the user changes the zoom by keyboard, to remember it.
+    std::function<void(double zoom)> onZoomChanged;
 
     // Brings every widget that mirrors a changed control up to date, and repaints the part of
     // the surface that changed.
@@ -32,6 +53,7 @@ public:
 
     QWidget* widgetOf(const Control& control) const;
     // Paints the window's background and the drawing surface, without the widgets over it.
+    // `painter` draws in the window's device pixels (a DevicePainter), and so is `area`.
     void paintSurface(QPainter& painter, const QRect& area) const;
     // The pixels of the surface repainted by the last sync, for measuring.
     const QRegion& lastDamage() const { return lastDamage_; }
@@ -41,6 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -48,9 +71,22 @@ private:
     void applySize();
     void applyLeft();
     QRect pixelBounds(const DrawOp& op) const;
+    // Lays every widget out again at the current zoom, screen and mode.
+    void relayout();
+    QSize clientSize(double zoom) const;  // in logical pixels
+    double largestZoomThatFits() const;
+    void stepZoom(int direction);
+    void keepOnScreen(QSize frame);
+    void addShortcuts();
 
     Window& window_;
     Pictures pictures_;
+    Scale scale_;
+    double zoom_ = 1;  // the user's, kept while the projector fits the form to the screen
+    bool projector_ = false;
+    bool laidOut_ = false;
+    QAction* leaveProjector_ = nullptr;
+    QFont surfaceFont_;  // the window's font at the device's scale
     std::vector<std::pair<Control*, ControlView*>> views_;
     std::vector<DrawOp> shown_;  // the operations as last painted
     std::uint64_t shownRevision_ = 0;
