@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/colour_word.h"
 #include "forms/control.h"
+#include "forms/notice.h"
 #include "forms/surface.h"
 
 namespace forms {
@@ -32,8 +35,28 @@ public:
 
     // The controls from back to front; the binding creates their widgets in this order.
     std::vector<Control*>& stacking() { return stacking_; }
+    const std::vector<Control*>& stacking() const { return stacking_; }
     // The keyboard order, and the control that has the focus when the window opens (the first).
     std::vector<Control*>& tabOrder() { return tabOrder_; }
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+
+    // Whether a control shown in front of this one hides it whole, as the information panel hides
+    // the bars and the swatches: a covered control takes no focus and no keys.
+    bool covered(const Control& control) const {
+        const auto at = std::find(stacking_.begin(), stacking_.end(), &control);
+        if (at == stacking_.end()) return false;
+        return std::any_of(at + 1, stacking_.end(), [&](const Control* front) {
+            return front->visible() && contains(front->rect(), control.rect());
+        });
+    }
+
+    // Asks for the keyboard focus on a control; the binding moves it there after the procedure.
+    void setFocus(Control& control) { focusRequest_ = &control; }
+    Control* takeFocusRequest() {
+        Control* asked = focusRequest_;
+        focusRequest_ = nullptr;
+        return asked;
+    }
 
     int outerWidth() const { return outerWidth_; }
     int outerHeight() const { return outerHeight_; }
@@ -65,6 +88,11 @@ public:
         if (onActivate) onActivate();
     }
 
+    // What the program tells the user; the binding takes the notices after every event and shows
+    // them, each once, in the order they came.
+    void notify(Notice notice) { notices_.push_back(std::move(notice)); }
+    std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
+
     // True once after the size or left edge changed; the binding calls them.
     bool takeResized() { return take(sized_); }
     bool takeMoved() { return take(moved_); }
@@ -89,6 +117,8 @@ private:
     Surface surface_;
     std::vector<Control*> stacking_;
     std::vector<Control*> tabOrder_;
+    std::vector<Notice> notices_;
+    Control* focusRequest_ = nullptr;
     int outerWidth_ = 0;
     int outerHeight_ = 0;
     float left_ = 0;

@@ -1,14 +1,21 @@
 // The Qt binding, on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 #include "forms/pixels.h"
 #include "forms/qt/window_view.h"
+#include "support/memory_files.h"
 #include "support/shown_window.h"
 #include "ui/form1.h"
 
@@ -101,6 +108,172 @@ TEST(WindowView, ADarkDesktopThemeGivesWayToALightPaletteForTheLightGreyWindow) 
     Shown plain;
     EXPECT_EQ(plain.view.palette().color(QPalette::Button), desktop.color(QPalette::Button))
         << "a light desktop palette is kept as it is";
+}
+
+// The window with its error stream in a file of its own, to read what it wrote there.
+struct Telling {
+    testing_support::MemoryFiles files;
+    ui::Form1 form{files, '.'};
+    std::FILE* errors = std::tmpfile();
+    forms::qt::WindowView view{form.window, app::picture, errors};
+
+    explicit Telling(std::string colora) {
+        files.files["colora"] = std::move(colora);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+    Telling(const Telling&) = delete;
+    Telling& operator=(const Telling&) = delete;
+    ~Telling() { std::fclose(errors); }
+
+    void click(const forms::Control& control) {
+        QTest::mouseClick(view.widgetOf(control), Qt::LeftButton);
+    }
+    std::string written() {
+        std::string text;
+        std::rewind(errors);
+        for (int c; (c = std::fgetc(errors)) != EOF;) text += static_cast<char>(c);
+        return text;
+    }
+};
+
+TEST(WindowView, ARefusalIsToldBesideItsButtonAndOnStandardError) {
+    struct Row {
+        const char* name;
+        bool deleting;
+        int noteLeft, noteRight;  // pixels; the note keeps 2 from the window's edges
+    };
+    const Row rows[] = {
+        {"save, the note below the button at its left", false, 16, -1},
+        {"delete, the note below the button, pushed in from the right edge", true, -1, 365},
+    };
+    const std::string reason = "no se puede guardar «colora»: Input/output error";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Telling t(" 1, 2, 3\r\n");
+        EXPECT_FALSE(t.view.note().isVisible());
+        if (row.deleting) t.click(t.form.Label7[0]);
+        t.files.failWrites = true;
+        t.click(row.deleting ? t.form.Command4 : t.form.Command3);
+
+        EXPECT_EQ(t.written(), "velmo: " + reason + "\n");
+        const forms::qt::Note& note = t.view.note();
+        ASSERT_TRUE(note.isVisible());
+        EXPECT_EQ(note.text().toStdString(), reason);
+        EXPECT_EQ(note.y(), 172) << "3 below the buttons, whose bottom is at 168";
+        if (row.noteLeft >= 0) {
+            EXPECT_EQ(note.x(), row.noteLeft);
+        }
+        if (row.noteRight >= 0) {
+            EXPECT_EQ(note.x() + note.width(), row.noteRight);
+        }
+        EXPECT_TRUE(t.view.rect().contains(note.geometry()));
+        EXPECT_EQ(t.view.childAt(note.geometry().center()), &note) << "over every control";
+    }
+}
+
+TEST(WindowView, WhatConcernsNoButtonGoesToStandardErrorOnly) {
+    Telling t("");  // no colorpre: the built-in examples stand in
+    t.click(t.form.Command5);
+    EXPECT_EQ(t.written(),
+              "velmo: no se puede leer «colorpre»: No such file or directory; se usan los "
+              "ejemplos incorporados\n");
+    EXPECT_FALSE(t.view.note().isVisible());
+}
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+TEST(WindowView, TabVisitsTheBarsTheButtonsThatCanBePressedThenThePaletteOnce) {
+    Shown s;
+    const std::vector<const forms::Control*> order = {
+        &s.form.HScroll2, &s.form.HScroll3,  &s.form.HScroll4, &s.form.HScroll5,
+        &s.form.HScroll6, &s.form.Command1,  &s.form.Command2, &s.form.Command3,
+        &s.form.Command5, &s.form.Label7[0], &s.form.HScroll1};  // Command4 and 6 are disabled
+    for (const forms::Control* next : order) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), s.view.widgetOf(*next)) << "expected " << next->name();
+    }
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), s.view.widgetOf(s.form.Label7[0])) << "back from the red bar";
+}
+
+TEST(WindowView, EnterAndSpacePressTheFocusedButton) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Shown s;
+        s.view.widgetOf(s.form.Command5)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused(), key);
+        EXPECT_TRUE(s.form.Command6.enabled()) << "the examples are shown, key " << key;
+        EXPECT_EQ(focused(), s.view.widgetOf(s.form.Command6))
+            << "a button that disables itself hands the focus on in the keyboard order";
+    }
+}
+
+TEST(WindowView, TheArrowsMoveOverTheSwatchesAndEnterLoadsOne) {
+    Shown s(" 10, 20, 30\r\n 200, 0, 0\r\n");
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    QTest::keyClick(focused(), Qt::Key_Right);
+    EXPECT_EQ(focused(), s.view.widgetOf(s.form.Label7[1]));
+    EXPECT_EQ(s.form.HScroll1.value(), 0) << "moving loads nothing";
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(s.form.HScroll1.value(), 200);
+    EXPECT_EQ(s.form.Label7[1].border(), forms::Border::None);
+    EXPECT_TRUE(s.form.Command4.enabled());
+    QTest::mouseClick(s.view.widgetOf(s.form.Label7[0]), Qt::LeftButton);
+    EXPECT_EQ(s.form.HScroll1.value(), 10);
+    EXPECT_EQ(focused(), s.view.widgetOf(s.form.Label7[1])) << "a click moves no focus";
+}
+
+TEST(WindowView, WhatThePanelCoversTakesNoKeysAndTheFocusComesBack) {
+    Shown s;
+    QWidget* info = s.view.widgetOf(s.form.Command1);
+    info->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(info, Qt::Key_Return);
+    ASSERT_TRUE(s.form.Text1.visible());
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QWidget* at = focused();
+        EXPECT_TRUE(at == info || at == s.view.widgetOf(s.form.Command2) ||
+                    at == s.view.widgetOf(s.form.Image3) ||
+                    s.view.widgetOf(s.form.Text1)->isAncestorOf(at))
+            << "Tab reached " << at->accessibleName().toStdString();
+        QTest::keyClick(at, Qt::Key_End);
+    }
+    for (const forms::ScrollBar* bar : {&s.form.HScroll1, &s.form.HScroll2, &s.form.HScroll3,
+                                        &s.form.HScroll4, &s.form.HScroll5, &s.form.HScroll6})
+        EXPECT_EQ(bar->value(), 0) << bar->name();
+    s.view.widgetOf(s.form.Image3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_FALSE(s.form.Text1.visible());
+    EXPECT_EQ(focused(), info) << "back where it was when the panel opened";
+}
+
+TEST(WindowView, TheTheoryTextShowsWholeLinesInItsOwnSizeAndScrollsByKeys) {
+    Shown s;
+    QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);
+    auto* box = s.view.widgetOf(s.form.Text1)->findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->font().pixelSize(), 15) << "Courier New 11.25 pt";
+    const int room = box->viewport()->width() - 2 * box->document()->documentMargin();
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(b.text()), room)
+            << "wrapped: " << b.text().toStdString();
+    QScrollBar* bar = box->verticalScrollBar();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    const int page = bar->value();
+    EXPECT_GT(page, 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QTest::keyClick(box, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), page);
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);
+    EXPECT_EQ(bar->value(), 0) << "each opening shows the text from the top";
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::mouseClick(s.view.widgetOf(s.form.Command2), Qt::LeftButton);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -48,8 +49,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ScrollBar& bar_;
@@ -68,6 +67,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Label& label_;
@@ -85,6 +85,10 @@ public:
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Button& button_;
@@ -151,6 +155,8 @@ private:
     void fitEditor();
 
     TextBox& box_;
+    QString longestLine_;  // of the text as designed, which the face is sized to show whole
+    std::uint64_t textSets_ = 0;
     QPlainTextEdit* editor_ = nullptr;
 };
 

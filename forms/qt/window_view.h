@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -9,9 +10,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
+#include "forms/qt/note.h"
 #include "forms/qt/scale.h"
 #include "forms/qt/widgets.h"
 #include "forms/window.h"
@@ -28,7 +31,9 @@ public:
     // The zooms that Ctrl + plus and Ctrl + minus step through.
     static constexpr double kZooms[] = {1, 1.25, 1.5, 2, 2.5, 3, 4};
 
-    WindowView(Window& window, const Pictures& pictures);
+    // What the program tells the user goes to `errors` as one line each, "velmo: " and the text;
+    // what concerns a control shows beside it too, for a few seconds.
+    WindowView(Window& window, const Pictures& pictures, std::FILE* errors = stderr);
 
     // The user's zoom on top of the desktop's own scale: the fixed layout is drawn that many times
     // bigger, never bigger than fits the screen's available area. Gives the zoom taken.
@@ -45,8 +50,8 @@ public:
     // Told when the user changes the zoom by keyboard, to remember it.
     std::function<void(double zoom)> onZoomChanged;
 
-    // Brings every widget that mirrors a changed control up to date, and repaints the part of
-    // the surface that changed.
+    // Brings every widget that mirrors a changed control up to date, tells the user what the
+    // program has to say, and repaints the part of the surface that changed.
     void syncAll();
     // Runs the program's handling of one piece of input, then syncs.
     void dispatch(const std::function<void()>& action);
@@ -55,6 +60,8 @@ public:
     // Paints the window's background and the drawing surface, without the widgets over it.
     // `painter` draws in the window's device pixels (a DevicePainter), and so is `area`.
     void paintSurface(QPainter& painter, const QRect& area) const;
+    // The note beside a control, hidden when none is shown.
+    const Note& note() const { return *note_; }
     // The pixels of the surface repainted by the last sync, for measuring.
     const QRegion& lastDamage() const { return lastDamage_; }
 
@@ -67,6 +74,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void updateFocus(QWidget* focusBefore);
+    bool takesFocus(const QWidget* widget) const;
+    QWidget* nextInOrder(const QWidget* from) const;
     void reportSize();
     void applySize();
     void applyLeft();
@@ -78,6 +88,7 @@ private:
     void stepZoom(int direction);
     void keepOnScreen(QSize frame);
     void addShortcuts();
+    void tell();
 
     Window& window_;
     Pictures pictures_;
@@ -87,8 +98,13 @@ private:
     bool laidOut_ = false;
     QAction* leaveProjector_ = nullptr;
     QFont surfaceFont_;  // the window's font at the device's scale
+    std::FILE* errors_;
+    Note* note_ = nullptr;
     std::vector<std::pair<Control*, ControlView*>> views_;
-    std::vector<DrawOp> shown_;  // the operations as last painted
+    std::vector<std::pair<Control*, QWidget*>> keyboard_;  // the keyboard order
+    bool covering_ = false;             // a control in front covers some of the keyboard order
+    QPointer<QWidget> focusUncovered_;  // where the focus was before, to go back to
+    std::vector<DrawOp> shown_;         // the operations as last painted
     std::uint64_t shownRevision_ = 0;
     QRegion lastDamage_;
     mutable std::unordered_map<std::string, QSize> textSizes_;  // by weight and text

@@ -5,21 +5,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "embedded/colorpre.h"
 #include "forms/colour_word.h"
 #include "fuzz_support.h"
 #include "palette/colour_file.h"
 #include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace {
 
@@ -53,6 +50,7 @@ std::optional<std::string> someFile(fuzzing::Input& in) {
 // What the window and "colora" must show, kept apart from the program's own state.
 struct Model {
     std::vector<std::string> file;         // the lines that reading "colora" gives now
+    bool marked = false;                   // "colora" starts with a byte order mark
     std::optional<std::string> rewritten;  // its bytes, once the program rewrote it
     std::vector<std::string> loaded;       // the lines the last load of the saved colours read
     std::array<std::optional<Rgb>, kSlots> slot{};  // a slot's values, where they are known
@@ -76,6 +74,7 @@ public:
             folder_.files["colorpre"] = *bytes;
         }
         m_.file = fileLines();
+        m_.marked = fileMarked();
         start();
     }
 
@@ -128,15 +127,17 @@ public:
 private:
     std::vector<std::string> fileLines() const {
         const auto bytes = folder_.bytes("colora");
-        return bytes ? fuzzing::linesOf(*bytes) : std::vector<std::string>{};
+        return bytes ? fuzzing::colourLinesOf(*bytes) : std::vector<std::string>{};
+    }
+    bool fileMarked() const {
+        const auto bytes = folder_.bytes("colora");
+        return bytes && bytes->starts_with(fuzzing::kByteOrderMark);
     }
 
     void start() {
         form_.reset();
         form_ = std::make_unique<ui::Form1>(folder_, '.');
         ui::Form1& f = *form_;
-        f.window.setScreenWidth(15360);
-        f.window.resized(6000, 7000, forms::WindowState::Normal);
         m_.slot.fill(Rgb{0, 0, 0});  // the tables start at zero
         m_.swatch.fill(buttonFace);
         m_.tip.fill("");
@@ -144,7 +145,7 @@ private:
         m_.examples = false;
         m_.saveEnabled = true;
         m_.infoOpen = false;
-        f.window.activated();
+        testing_support::start(f);
         m_.bars = {f.HScroll1.value(), f.HScroll2.value(), f.HScroll3.value()};
         loadSaved();
         check();
@@ -176,7 +177,10 @@ private:
     void rewrite(const std::vector<std::string>& lines) {
         if (folder_.failWrites) return;
         m_.file = lines;
-        m_.rewritten = fuzzing::withCrLf(lines);
+        // The mark stays before the first line, while there is one.
+        m_.marked = m_.marked && !lines.empty();
+        m_.rewritten =
+            std::string(m_.marked ? fuzzing::kByteOrderMark : "") + fuzzing::withCrLf(lines);
     }
 
     bool paletteButtonsShown() const { return !m_.infoOpen; }
@@ -210,10 +214,14 @@ private:
             std::vector<std::string> lines(m_.file.begin(),
                                            m_.file.begin() + static_cast<std::ptrdiff_t>(n));
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
-            // The swatch that falls empty is cleared once the file has lost its line.
+            // The swatches that fall empty are cleared once the file has lost its line: the last
+            // one it held and any past its end that still showed a colour.
             if (!folder_.failWrites) {
-                m_.swatch[n - 1] = buttonFace;
-                m_.tip[n - 1].clear();
+                const int last = std::max(static_cast<int>(n) - 1, m_.ultimo);
+                for (int i = static_cast<int>(n) - 1; i <= last; ++i) {
+                    m_.swatch[i] = buttonFace;
+                    m_.tip[i].clear();
+                }
             }
             rewrite(lines);
         } else {
@@ -244,7 +252,8 @@ private:
         m_.swatch.fill(buttonFace);
         std::vector<std::string> lines;
         if (!folder_.failReads) {
-            if (const auto bytes = folder_.bytes("colorpre")) lines = fuzzing::linesOf(*bytes);
+            if (const auto bytes = folder_.bytes("colorpre"))
+                lines = fuzzing::colourLinesOf(*bytes);
         }
         if (lines.size() < kExamples) lines = fuzzing::linesOf(velmo::embedded::colorpre);
         for (int i = 0; i < kExamples; ++i) parseInto(i, lines[static_cast<std::size_t>(i)]);
@@ -336,6 +345,7 @@ private:
             folder_.files.erase("colora");
         }
         m_.file = fileLines();
+        m_.marked = fileMarked();
         m_.rewritten = bytes;
     }
 
@@ -379,12 +389,6 @@ private:
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The program's one-line reasons for a failed read or write would drown the fuzzer's output.
-    std::cerr.rdbuf(nullptr);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::Input in(data, size);
