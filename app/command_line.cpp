@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -20,6 +22,14 @@ constexpr const char* kHelp =
     "Opciones:\n"
     "  -h, --help     muestra esta ayuda y termina\n"
     "  -v, --version  muestra la versión y termina\n";
+
+// What was printed must have reached its place: a full disk under `velmo --help >file` is a
+// failure, told on standard error, not a silent success.
+int printed(const char* what) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "velmo: no se ha podido escribir %s: %s\n", what, std::strerror(errno));
+    return 1;
+}
 
 }  // namespace
 
@@ -55,11 +65,11 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     }
     if (parser.isSet(help)) {
         std::fputs(kHelp, stdout);
-        return 0;
+        return printed("la ayuda");
     }
     if (parser.isSet(version)) {
         std::printf("Mezcla de colores Velmo %s\n", VELMO_VERSION);
-        return 0;
+        return printed("la versión");
     }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "velmo: argumento inesperado «%s»\n",

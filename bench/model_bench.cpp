@@ -42,7 +42,7 @@ void BM_CuotaAllShares(benchmark::State& state) {
     for (auto _ : state) {
         for (std::int16_t v = 0; v <= 100; ++v) {
             for (int total = v; total <= v + 200; ++total) {
-                benchmark::DoNotOptimize(model::cuota(v, static_cast<std::int16_t>(total)));
+                benchmark::DoNotOptimize(model::cuota(v, static_cast<std::int16_t>(total), ','));
             }
         }
     }

@@ -10,7 +10,7 @@
 
 #include "app/pictures.h"
 #include "forms/qt/window_view.h"
-#include "forms/text_file.h"
+#include "forms/posix/posix_file_system.h"
 #include "ui/form1.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // A window started in a folder of 22 saved colours, painted once.
 struct Shown {
     forms::PosixFileSystem files;
-    ui::Form1 form{files};
+    ui::Form1 form{files, '.'};
     forms::qt::WindowView view{form.window, app::picture};
     Shown() {
         view.show();

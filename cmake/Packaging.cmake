@@ -43,8 +43,12 @@ set_property(TARGET velmo PROPERTY INSTALL_RPATH "")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmo)
 set(CPACK_PACKAGE_VENDOR "Desarrolladores de Mezcla de colores Velmo")
-set(CPACK_PACKAGE_CONTACT "Desarrolladores de Mezcla de colores Velmo <velmo@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/velmo")
+# The project has no address of its own to give, so the package names no homepage, and its
+# Maintainer is whoever builds and hands it out: a school sets its own with
+# -DVELMO_PACKAGE_CONTACT="Nombre <correo>".
+set(VELMO_PACKAGE_CONTACT "Desarrolladores de Mezcla de colores Velmo" CACHE STRING
+  "The Debian package's Maintainer: the name and address of whoever builds and hands it out")
+set(CPACK_PACKAGE_CONTACT "${VELMO_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programa para enseñar cómo se mezclan la luz y las tintas")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Mezcla de colores Velmo enseña en clase cómo se mezclan los colores, con dos

@@ -24,11 +24,12 @@ struct DrawOp {
 // all controls; the binding paints the list and tests read it.
 class Surface final {
 public:
-    explicit Surface(ColourWord foreground = system_colour::buttonText) : foreground_(foreground) {}
+    // Outlines and text are drawn in the window's default foreground, the desktop's button text.
+    static constexpr ColourWord foreground = system_colour::buttonText;
 
     // A one-pixel outline in the foreground colour; the inside is not painted.
     void outlineBox(float x1, float y1, float x2, float y2) {
-        add({DrawOp::Kind::OutlineBox, x1, y1, x2, y2, foreground_, {}, false});
+        add({DrawOp::Kind::OutlineBox, x1, y1, x2, y2, foreground, {}, false});
     }
     // The rectangle with its edges; with y1 == y2 a line one pixel thick.
     void filledBox(float x1, float y1, float x2, float y2, ColourWord colour) {
@@ -38,7 +39,7 @@ public:
     bool bold() const { return bold_; }
     // The text with its top-left corner at (x, y), in the current weight, no background.
     void print(float x, float y, std::string text) {
-        add({DrawOp::Kind::Text, x, y, x, y, foreground_, std::move(text), bold_});
+        add({DrawOp::Kind::Text, x, y, x, y, foreground, std::move(text), bold_});
     }
     void clear() {
         ops_.clear();
@@ -46,7 +47,6 @@ public:
     }
 
     const std::vector<DrawOp>& ops() const { return ops_; }
-    ColourWord foreground() const { return foreground_; }
     // Grows with every change, so the binding can tell that it must repaint.
     std::uint64_t revision() const { return revision_; }
 
@@ -57,7 +57,6 @@ private:
     }
 
     std::vector<DrawOp> ops_;
-    ColourWord foreground_;
     bool bold_ = false;
     std::uint64_t revision_ = 0;
 };

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/decimal_separator.h"
-
 namespace model {
 
 namespace {
@@ -78,10 +76,6 @@ std::uint32_t component(double numerator, double denominator) {
 }
 
 }  // namespace
-
-std::string cuota(std::int16_t v, std::int16_t total) {
-    return cuota(v, total, decimalSeparator());
-}
 
 std::string cuota(std::int16_t v, std::int16_t total, char separator) {
     if (v == 0) return "0";

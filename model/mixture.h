@@ -8,11 +8,8 @@
 
 namespace model {
 
-// The share of one ink in percent, as label text, with the user's decimal separator.
-// v is the amount of that ink and total the sum of all three amounts.
-std::string cuota(std::int16_t v, std::int16_t total);
-
-// The same text with a given decimal separator.
+// The share of one ink in percent, as label text with the given decimal separator (the user's,
+// which the binding looks up). v is the amount of that ink and total the sum of all three amounts.
 std::string cuota(std::int16_t v, std::int16_t total, char separator);
 
 // The colour word of the mixture: red + 256 * green + 65536 * blue.

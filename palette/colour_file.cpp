@@ -5,6 +5,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "forms/line_reader.h"
+
 namespace velmo::embedded {
 extern const std::string_view colorpre;
 }

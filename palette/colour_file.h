@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/text_file.h"
+#include "forms/file_system.h"
 #include "palette/number.h"
 
 namespace palette {

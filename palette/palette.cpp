@@ -12,9 +12,6 @@
 namespace palette {
 namespace {
 
-constexpr int kSlots = 22;
-constexpr int kExamples = 11;
-
 // A slot value as a colour component. Only a hand-edited file gives values outside 0..255 (a
 // sign, 300, or so many digits that the value is infinite): they are held at the nearest end.
 int component(double value) {
@@ -44,7 +41,7 @@ void Palette::guardados() {
         paintSlot(i);
     }
     ultimo = static_cast<std::int16_t>(n - 1);
-    if (ultimo == kSlots - 1) c_.Command3.setEnabled(false);  // nothing enables it again
+    if (ultimo == savedSlots - 1) c_.Command3.setEnabled(false);  // nothing enables it again
     bordes();
 }
 
@@ -58,7 +55,7 @@ void Palette::Command5_Click() {
     c_.Command6.setEnabled(true);
     paintAllEmpty();
     leerejemplos(lineas, files_);
-    for (int i = 0; i < kExamples; ++i) {
+    for (int i = 0; i < exampleSlots; ++i) {
         leercolor(lineas[i], rojos[i], verdes[i], azules[i]);
         paintSlot(i);
     }
@@ -73,7 +70,7 @@ void Palette::Command6_Click() {
 }
 
 void Palette::Label7_Click(int index) {
-    if (!(index <= ultimo || (index < kExamples && examplesShown()))) return;
+    if (!(index <= ultimo || (index < exampleSlots && examplesShown()))) return;
     elegido = static_cast<std::int16_t>(index);
     // Each bar that changes runs the light panel, which clears the selection borders.
     c_.HScroll1.setValue(component(rojos[index]));
@@ -88,7 +85,7 @@ void Palette::Label7_Click(int index) {
     switch (t.regla) {
         case model::regla::negro:
             // A black line across the bucket; the first ink bar that changes clears it again.
-            c_.surface.filledBox(3365, 4125, 4235, 4125, forms::ColourWord{0});
+            c_.surface.filledBox(c_.bucket.left, 4125, c_.bucket.right, 4125, forms::ColourWord{0});
             c_.HScroll4.setValue(100);
             c_.HScroll5.setValue(100);
             c_.HScroll6.setValue(100);
@@ -108,7 +105,7 @@ void Palette::Label7_Click(int index) {
 
 void Palette::Label7_MouseMove(int index) {
     if (!examplesShown() && index <= ultimo) c_.Label7[index].setToolTip("Color guardado");
-    if (index < kExamples && examplesShown()) c_.Label7[index].setToolTip("Ejemplo de color");
+    if (index < exampleSlots && examplesShown()) c_.Label7[index].setToolTip("Ejemplo de color");
 }
 
 void Palette::Command3_Click() {
@@ -120,10 +117,10 @@ void Palette::Command3_Click() {
     if (!read) {
         // Rewriting from a file that could not be read would replace every saved colour.
         std::cerr << "velmo: no se ha guardado el color visto, para no perder los de «colora»\n";
-    } else if (n >= kSlots) {
+    } else if (n >= savedSlots) {
         // Another copy of the program filled the file meanwhile: a 23rd line would be dropped
         // at the next rewrite, so nothing is written.
-        std::cerr << "velmo: «colora» ya tiene " << kSlots
+        std::cerr << "velmo: «colora» ya tiene " << savedSlots
                   << " colores; no se ha guardado el color visto\n";
     } else {
         const std::string seen =

@@ -6,14 +6,20 @@
 
 #include "forms/controls.h"
 #include "forms/surface.h"
-#include "forms/text_file.h"
+#include "forms/file_system.h"
 #include "palette/colour_file.h"
 
 namespace palette {
 
+// Where the mixing bucket's inside lies across the window, in twips.
+struct Bucket {
+    float left;
+    float right;
+};
+
 // The window's controls that the palette reads and sets.
 struct Controls {
-    forms::ControlArray<forms::Label, 22>& Label7;
+    forms::ControlArray<forms::Label, savedSlots>& Label7;
     forms::Button& Command3;  // save the seen colour
     forms::Button& Command4;  // delete the selected colour
     forms::Button& Command5;  // show the examples
@@ -25,6 +31,7 @@ struct Controls {
     forms::ScrollBar& HScroll5;
     forms::ScrollBar& HScroll6;
     forms::Surface& surface;
+    Bucket bucket;  // a black swatch draws its line across it
 };
 
 // The 22 swatches: the saved colours of "colora" or the 11 examples of "colorpre", the selection,
@@ -36,9 +43,9 @@ public:
     Palette& operator=(const Palette&) = delete;
 
     Lineas lineas{};
-    std::array<double, 22> rojos{};
-    std::array<double, 22> verdes{};
-    std::array<double, 22> azules{};
+    std::array<double, savedSlots> rojos{};
+    std::array<double, savedSlots> verdes{};
+    std::array<double, savedSlots> azules{};
     std::int16_t ultimo = -1;
     std::int16_t elegido = -1;
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,9 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "forms/text_file.h"
+#include "forms/line_reader.h"
+#include "forms/posix/posix_file_system.h"
 #include "palette/colour_file.h"
 #include "support/memory_files.h"
+#include "support/scratch_folder.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -530,45 +531,14 @@ TEST_F(ColourFiles, LinkLoopIsNotReplaced) {
 
 // ---- Real disks that refuse ----
 
-// A small tmpfs on a folder, for a full or read-only disk that even root cannot write.
-class SmallDisk final {
-public:
-    SmallDisk(fs::path folder, std::string options)
-        : folder_(std::move(folder)), options_(std::move(options)) {
-        fs::create_directory(folder_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options_.c_str()) == 0;
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        // Step out first, or the disk would be busy.
-        fs::current_path(folder_.parent_path());
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                       options_.c_str()) == 0;
-    }
-    long long freeBytes() const {
-        struct statvfs st {};
-        if (::statvfs(folder_.c_str(), &st) != 0) return -1;
-        return static_cast<long long>(st.f_bavail) * static_cast<long long>(st.f_frsize);
-    }
-
-private:
-    fs::path folder_;
-    std::string options_;
-    bool mounted_ = false;
-};
+using testing_support::SmallDisk;
 
 TEST_F(ColourFiles, ReadOnlyFolderKeepsTheOldFile) {
     const fs::path shelf = folder_ / "shelf";
     std::optional<SmallDisk> disk;
     if (isRoot()) {
         disk.emplace(shelf, "size=64k");
-        if (!disk->mounted()) GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+        if (!disk->mounted()) GTEST_SKIP() << disk->refusal();
         writeFile(shelf / "colora", oldColora);
         if (!disk->makeReadOnly()) GTEST_SKIP() << "cannot remount read-only";
     } else {
@@ -591,7 +561,7 @@ TEST_F(ColourFiles, ReadOnlyFolderKeepsTheOldFile) {
 TEST_F(ColourFiles, FullDiskKeepsTheOldFile) {
     if (!isRoot()) GTEST_SKIP() << "mounting a small disk needs root";
     SmallDisk disk(folder_ / "disk", "size=64k");
-    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
     fs::current_path(folder_ / "disk");
     struct Row {
         const char* name;

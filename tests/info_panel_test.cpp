@@ -13,7 +13,7 @@ const std::string kAbout =
 
 struct Started {
     testing_support::MemoryFiles files;
-    ui::Form1 form{files};
+    ui::Form1 form{files, '.'};
     Started() {
         form.window.resized(5625, 6465, forms::WindowState::Normal);
         form.window.activated();

@@ -16,8 +16,8 @@ constexpr ColourWord kText = forms::system_colour::buttonText;
 
 struct Started {
     testing_support::MemoryFiles files;
-    ui::Form1 form{files};
-    Started() {
+    ui::Form1 form;
+    explicit Started(char decimalSeparator = '.') : form(files, decimalSeparator) {
         form.window.setScreenWidth(15360);
         form.window.resized(5625, 6465, forms::WindowState::Normal);
         form.window.activated();
@@ -77,16 +77,18 @@ TEST(InkPanel, RedrawsTheWholeSurfaceFromTheThreeAmounts) {
         Started s;
         s.set(c.c, c.y, c.m);
         EXPECT_EQ(s.form.window.surface().ops(), c.expected) << c.name;
-        EXPECT_EQ(s.form.Label4.caption().size(), std::string(c.cyan).size()) << c.name;
-        // The separator follows the user's locale; compare the digits.
-        auto digits = [](std::string t) {
-            std::erase_if(t, [](char ch) { return ch == '.' || ch == ','; });
-            return t;
-        };
-        EXPECT_EQ(digits(s.form.Label4.caption()), digits(c.cyan)) << c.name;
-        EXPECT_EQ(digits(s.form.Label5.caption()), digits(c.yellow)) << c.name;
-        EXPECT_EQ(digits(s.form.Label6.caption()), digits(c.magenta)) << c.name;
+        EXPECT_EQ(s.form.Label4.caption(), c.cyan) << c.name;
+        EXPECT_EQ(s.form.Label5.caption(), c.yellow) << c.name;
+        EXPECT_EQ(s.form.Label6.caption(), c.magenta) << c.name;
     }
+}
+
+TEST(InkPanel, TheShareLabelsWriteTheSeparatorTheWindowWasGiven) {
+    Started s(',');
+    s.set(1, 2, 0);
+    EXPECT_EQ(s.form.Label4.caption(), "33,33333");
+    EXPECT_EQ(s.form.Label5.caption(), "66,66666");
+    EXPECT_EQ(s.form.Label6.caption(), "0");
 }
 
 TEST(InkPanel, BackToZeroLeavesEmptyTubesAWhiteBucketAndTheHeadings) {

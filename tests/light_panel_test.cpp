@@ -9,7 +9,7 @@ using forms::ColourWord;
 
 struct Started {
     testing_support::MemoryFiles files;
-    ui::Form1 form{files};
+    ui::Form1 form{files, '.'};
     Started() {
         files.files["colora"] = " 10, 20, 30\r\n 40, 50, 60\r\n";
         form.window.resized(5625, 6465, forms::WindowState::Normal);

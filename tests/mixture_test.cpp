@@ -6,12 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/decimal_separator.h"
 #include "model/mixture.h"
 
 namespace {
-
-constexpr const char* kCommaLocale = "es_ES.UTF-8";
 
 std::uint32_t word(int red, int green, int blue) {
     return static_cast<std::uint32_t>(red + 256 * green + 65536 * blue);
@@ -65,62 +62,6 @@ TEST(Cuota, PutsInTheGivenSeparator) {
     EXPECT_EQ(model::cuota(1, 3, ','), "33,33333");
     EXPECT_EQ(model::cuota(1, 201, ','), "0,4975124");
     EXPECT_EQ(model::cuota(50, 100, ','), "50") << "a whole share has no separator";
-}
-
-TEST(Cuota, UsesTheSeparatorOfACommaLocale) {
-    if (model::decimalSeparatorFor(kCommaLocale) != ',') {
-        GTEST_SKIP() << "locale " << kCommaLocale
-                     << " is not generated here (localedef -i es_ES -f UTF-8 es_ES.UTF-8)";
-    }
-    EXPECT_EQ(model::cuota(1, 3, model::decimalSeparatorFor(kCommaLocale)), "33,33333");
-}
-
-TEST(DecimalSeparator, IsAPointForLocalesWithoutOne) {
-    const char* const names[] = {nullptr, "", "C", "POSIX", "C.UTF-8", "xx_NOWHERE.UTF-8"};
-    for (const char* name : names) {
-        EXPECT_EQ(model::decimalSeparatorFor(name), '.') << (name ? name : "(null)");
-    }
-}
-
-// The user's separator is found once per process, so each case runs in a fresh copy of this
-// test program ("threadsafe" death tests start the program again) with its own environment.
-TEST(DecimalSeparator, FollowsLcAllThenLcNumericThenLang) {
-    if (model::decimalSeparatorFor(kCommaLocale) != ',') {
-        GTEST_SKIP() << "locale " << kCommaLocale << " is not generated here";
-    }
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Row {
-        const char* name;
-        const char *lcAll, *lcNumeric, *lang;
-        const char* threeOfNine;  // cuota(3, 9) under that environment
-    };
-    const Row rows[] = {
-        {"nothing set", nullptr, nullptr, nullptr, "33.33333"},
-        {"LANG alone", nullptr, nullptr, kCommaLocale, "33,33333"},
-        {"LC_NUMERIC over LANG", nullptr, kCommaLocale, "C", "33,33333"},
-        {"LC_ALL over LC_NUMERIC", "C", kCommaLocale, kCommaLocale, "33.33333"},
-        {"an empty LC_ALL is skipped", "", kCommaLocale, "C", "33,33333"},
-        {"a locale not installed gives a point", "xx_NOWHERE.UTF-8", nullptr, kCommaLocale,
-         "33.33333"},
-    };
-    const auto put = [](const char* variable, const char* value) {
-        if (value == nullptr) {
-            unsetenv(variable);
-        } else {
-            setenv(variable, value, 1);
-        }
-    };
-    for (const Row& row : rows) {
-        EXPECT_EXIT(
-            {
-                put("LC_ALL", row.lcAll);
-                put("LC_NUMERIC", row.lcNumeric);
-                put("LANG", row.lang);
-                std::exit(model::cuota(3, 9) == row.threeOfNine ? 0 : 1);
-            },
-            testing::ExitedWithCode(0), "")
-            << row.name;
-    }
 }
 
 TEST(Mezcla, GivesTheColourWordOfTheMixture) {

@@ -15,8 +15,9 @@
 
 #include "forms/colour_word.h"
 #include "forms/surface.h"
-#include "forms/text_file.h"
+#include "forms/posix/posix_file_system.h"
 #include "support/memory_files.h"
+#include "support/scratch_folder.h"
 #include "support/palette_window.h"
 #include "ui/form1.h"
 

@@ -13,7 +13,7 @@ using Op = DrawOp::Kind;
 
 struct Started {
     testing_support::MemoryFiles files;
-    ui::Form1 form{files};
+    ui::Form1 form{files, '.'};
     explicit Started(int screenWidth = 15360) {
         form.window.setScreenWidth(screenWidth);
         form.window.resized(6000, 7000, forms::WindowState::Normal);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "forms/controls.h"
-#include "forms/text_file.h"
+#include "forms/file_system.h"
 #include "forms/window.h"
 #include "palette/palette.h"
 
@@ -14,8 +14,9 @@ namespace ui {
 // take no arguments; they read the controls' values and set their properties directly.
 class Form1 final {
 public:
-    // The palette reads and writes its colour files through `files`.
-    explicit Form1(forms::FileSystem& files);
+    // The palette reads and writes its colour files through `files`; the share labels write
+    // their fractions with `decimalSeparator`, the user's, which the binding looks up.
+    Form1(forms::FileSystem& files, char decimalSeparator);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -24,7 +25,7 @@ public:
     forms::Button Command1, Command2, Command3, Command4, Command5, Command6;
     forms::ScrollBar HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6;
     forms::Label Label1, Label2, Label3, Label4, Label5, Label6;
-    forms::ControlArray<forms::Label, 22> Label7;
+    forms::ControlArray<forms::Label, palette::savedSlots> Label7;
     forms::Shape Shape1, Shape2;
     forms::Line Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Line10;
     forms::Line Line11, Line12, Line13, Line14, Line15, Line16, Line17, Line18, Line19, Line20;
@@ -66,6 +67,8 @@ public:
     std::vector<forms::Control*> allControls();
 
 private:
+    const char decimalSeparator_;
+
     void layOut();
     void wireEvents();
     void redrawInks();

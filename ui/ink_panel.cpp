@@ -3,6 +3,7 @@
 
 #include "forms/colour_word.h"
 #include "model/mixture.h"
+#include "ui/bucket.h"
 #include "ui/form1.h"
 
 namespace ui {
@@ -23,9 +24,9 @@ void Form1::porcentaje() {
     const auto y = static_cast<std::int16_t>(HScroll5.value());
     const auto m = static_cast<std::int16_t>(HScroll6.value());
     const auto total = static_cast<std::int16_t>(c + y + m);
-    Label4.setCaption(model::cuota(c, total));
-    Label5.setCaption(model::cuota(y, total));
-    Label6.setCaption(model::cuota(m, total));
+    Label4.setCaption(model::cuota(c, total, decimalSeparator_));
+    Label5.setCaption(model::cuota(y, total, decimalSeparator_));
+    Label6.setCaption(model::cuota(m, total, decimalSeparator_));
 }
 
 void Form1::relleno() {
@@ -46,7 +47,9 @@ void Form1::proporción() {
     const float level = model::nivel(c, y, m);
     cubeta();
     // The bucket's top stays a single-precision real, in general between whole twips.
-    if (level != 0) window.surface().filledBox(3365, kFillBottom - level, 4235, kFillBottom, mixed);
+    if (level != 0)
+        window.surface().filledBox(kBucketInside.left, kFillBottom - level, kBucketInside.right,
+                                   kFillBottom, mixed);
 }
 
 void Form1::redrawInks() {

@@ -290,10 +290,11 @@ void Form1::layOut() {
         label.designLook(row.back, row.fore, Font{"MS Sans Serif", row.points, true}, Border::None,
                          "0");
     }
-    // The swatches: two rows of 11, 360 twips apart.
+    // The swatches: two rows of equal length, 360 twips apart.
+    const std::size_t perRow = Label7.size() / 2;
     for (std::size_t i = 0; i < Label7.size(); ++i) {
-        const int column = static_cast<int>(i % 11);
-        const int top = i < 11 ? 2160 : 2355;
+        const int column = static_cast<int>(i % perRow);
+        const int top = i < perRow ? 2160 : 2355;
         Label7[i].place("Label7(" + std::to_string(i) + ")", {795 + 360 * column, top, 255, 180});
         Label7[i].designLook(sys::buttonFace, sys::buttonText, Font{}, Border::Single, "");
     }

@@ -14,7 +14,8 @@ namespace {
 
 class FirstFrame final : public QObject {
 public:
-    explicit FirstFrame(QByteArray file) : file_(std::move(file)) {}
+    // The window owns its filter, so the filter goes with it.
+    FirstFrame(QByteArray file, QObject* window) : QObject(window), file_(std::move(file)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -45,7 +46,7 @@ private:
 void reportFirstFrame(QWidget& window) {
     const QByteArray file = qgetenv("VELMO_FIRST_FRAME");
     if (file.isEmpty()) return;
-    window.installEventFilter(new FirstFrame(file));
+    window.installEventFilter(new FirstFrame(file, &window));
 }
 
 }  // namespace forms::qt

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/text_file.h"
+#include "forms/posix/posix_file_system.h"
 #include "palette/colour_file.h"
 #include "saver_content.h"
 

@@ -1,23 +1,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <stdlib.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "forms/colour_word.h"
-#include "forms/text_file.h"
+#include "forms/posix/posix_file_system.h"
 #include "palette/colour_file.h"
+#include "support/scratch_folder.h"
+#include "support/small_disk.h"
 #include "ui/form1.h"
 
 namespace faults {
@@ -25,13 +22,11 @@ namespace faults {
 namespace fs = std::filesystem;
 
 inline std::optional<std::string> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return testing_support::ScratchFolder::bytes(path);
 }
 
 inline void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    testing_support::ScratchFolder::write(path, bytes);
 }
 
 // Colour i of a test: distinct for every i below 256.
@@ -65,53 +60,32 @@ inline bool isRoot() {
     return ::geteuid() == 0;
 }
 
-// Mounts that vanish with the test process, however it ends: the process gets a mount table of
-// its own. False where that is not allowed (not root, or a container without the right).
-inline bool privateMounts() {
-    static const bool ok = ::unshare(CLONE_NEWNS) == 0 &&
-                           ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return ok;
-}
-
 // A fresh folder made the working directory for the test, since the program names its colour
 // files relative to it; the old directory comes back and the folder goes at the end.
 class WorkingFolder : public testing::Test {
 protected:
     void SetUp() override {
-        original_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "velmo-faults-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::current_path(folder_);
+        scratch_.enter();
+        folder_ = scratch_.path();
     }
     void TearDown() override {
-        fs::current_path(original_);
-        std::error_code ignored;
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-        fs::permissions(folder_, fs::perms::owner_all, ignored);
-        fs::remove_all(folder_, ignored);
+        disk_.reset();
+        scratch_.leave();
     }
 
-    // Puts a small tmpfs on the folder and steps into it; false where mounting is not allowed.
+    // Puts a small tmpfs on the folder, in the working directory's place; false where mounting
+    // is not allowed.
     bool mountSmallDisk(const std::string& options) {
-        if (!isRoot() || !privateMounts()) return false;
-        fs::current_path(original_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
-        fs::current_path(folder_);
-        options_ = options;
-        return mounted_;
+        disk_.emplace(folder_, options);
+        return disk_->mounted();
     }
-    bool remountReadOnly() {
-        return mounted_ && ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                                   options_.c_str()) == 0;
-    }
+    bool remountReadOnly() { return disk_ && disk_->makeReadOnly(); }
 
     fs::path folder_;
 
 private:
-    fs::path original_;
-    std::string options_;
-    bool mounted_ = false;
+    testing_support::ScratchFolder scratch_;
+    std::optional<testing_support::SmallDisk> disk_;
 };
 
 // The program started in the working folder over real files, as a user starts it.
@@ -119,7 +93,7 @@ class Program final {
 public:
     Program() : Program(std::make_unique<forms::PosixFileSystem>()) {}
     explicit Program(std::unique_ptr<forms::FileSystem> files)
-        : files_(std::move(files)), form(*files_) {
+        : files_(std::move(files)), form(*files_, '.') {
         form.window.setScreenWidth(15360);
         form.window.resized(6000, 7000, forms::WindowState::Normal);
         form.window.activated();

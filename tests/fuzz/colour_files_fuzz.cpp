@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "memory_folder.h"
 #include "palette/colour_file.h"
+#include "support/memory_files.h"
 
 namespace velmo::embedded {
 extern const std::string_view colorpre;
@@ -29,7 +29,7 @@ bool holdsLineEnd(const std::string& line) {
 }
 
 void checkSaved(std::string_view bytes, const std::string& extra) {
-    fuzzing::MemoryFolder folder;
+    testing_support::MemoryFiles folder;
     folder.files["colora"] = std::string(bytes);
     const Lineas before = marked();
     Lineas lineas = before;
@@ -74,7 +74,7 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
 }
 
 void checkExamples(std::string_view bytes) {
-    fuzzing::MemoryFolder folder;
+    testing_support::MemoryFiles folder;
     folder.files["colorpre"] = std::string(bytes);
     const Lineas before = marked();
     Lineas lineas = before;

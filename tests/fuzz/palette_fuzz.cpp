@@ -13,8 +13,8 @@
 
 #include "forms/colour_word.h"
 #include "fuzz_support.h"
-#include "memory_folder.h"
 #include "palette/colour_file.h"
+#include "support/memory_files.h"
 #include "ui/form1.h"
 
 namespace velmo::embedded {
@@ -133,7 +133,7 @@ private:
 
     void start() {
         form_.reset();
-        form_ = std::make_unique<ui::Form1>(folder_);
+        form_ = std::make_unique<ui::Form1>(folder_, '.');
         ui::Form1& f = *form_;
         f.window.setScreenWidth(15360);
         f.window.resized(6000, 7000, forms::WindowState::Normal);
@@ -373,7 +373,7 @@ private:
     }
 
     fuzzing::Input& in_;
-    fuzzing::MemoryFolder folder_;
+    testing_support::MemoryFiles folder_;
     std::unique_ptr<ui::Form1> form_;
     Model m_;
 };

@@ -18,6 +18,11 @@ need() {
     done
 }
 
+# no_placeholder_address FILE...: no address that leads nowhere, such as one at example.org.
+no_placeholder_address() {
+    if grep -HnE '[@.]example\.(org|com|net)' "$@"; then fail "a placeholder address in $*"; fi
+}
+
 # validate_desktop FILE: no errors and no warnings; hints are advice only.
 validate_desktop() {
     local out

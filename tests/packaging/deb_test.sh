@@ -28,7 +28,7 @@ rows=(
     "Version|^$version$"
     "Architecture|^$arch$"
     "Section|^education$"
-    "Maintainer|^[^<]+ <[^@>]+@[^>]+>$"
+    "Maintainer|^[^<>]*[^ <>]( <[^@>]+@[^>]+>)?$"
     "Depends|(^|, )libqt6widgets6( |,|$)"
     "Depends|(^|, )libqt6gui6( |,|$)"
     "Depends|(^|, )libqt6core6( |,|$)"
@@ -39,6 +39,8 @@ for row in "${rows[@]}"; do
     name="${row%%|*}"
     field "$name" | grep -Eq "${row#*|}" || fail "$name is '$(field "$name")'"
 done
+dpkg-deb -f "$deb" >"$work/control"
+no_placeholder_address "$work/control"
 description="$(field Description)"
 [ "$(wc -l <<<"$description")" -ge 3 ] || fail "the description has no long text: $description"
 grep -q 'mezcla' <<<"$description" || fail "the description is not the Spanish one: $description"

@@ -11,8 +11,9 @@ desktop)
     ;;
 metainfo)
     need appstreamcli
-    # --no-net: the screenshot's address is a placeholder and must not be fetched.
+    # --no-net: the check must not depend on the network.
     appstreamcli validate --no-net --explain "$2"
+    no_placeholder_address "$2"
     ;;
 *) fail "unknown kind '$1'" ;;
 esac

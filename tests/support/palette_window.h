@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "forms/colour_word.h"
-#include "forms/text_file.h"
-#include "memory_files.h"
+#include "forms/posix/posix_file_system.h"
+#include "support/memory_files.h"
+#include "support/scratch_folder.h"
 #include "ui/form1.h"
 
 namespace forms {
@@ -105,7 +106,7 @@ protected:
     ui::Form1& start(const std::string& colora) {
         ScratchFolder::write("colora", colora);
         ScratchFolder::write("colorpre", colorpre_);
-        form_ = std::make_unique<ui::Form1>(files_);
+        form_ = std::make_unique<ui::Form1>(files_, '.');
         form_->window.resized(5625, 6465, forms::WindowState::Normal);
         form_->window.activated();
         return *form_;

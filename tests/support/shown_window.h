@@ -8,7 +8,7 @@
 
 #include "app/pictures.h"
 #include "forms/qt/window_view.h"
-#include "memory_files.h"
+#include "support/memory_files.h"
 #include "ui/form1.h"
 
 namespace testing_support {
@@ -18,7 +18,7 @@ namespace testing_support {
 // without it there is no such file.
 struct ShownWindow {
     MemoryFiles files;
-    ui::Form1 form{files};
+    ui::Form1 form{files, '.'};
     forms::qt::WindowView view{form.window, app::picture};
 
     explicit ShownWindow(std::optional<std::string> colora = std::nullopt) {

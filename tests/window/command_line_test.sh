@@ -1,35 +1,61 @@
 #!/usr/bin/env bash
-# The command line works without any display, and refuses what it does not know.
+# The command line works without any display, refuses what it does not know, reports a help that
+# could not be written, and a start with no screen to open ends with one Spanish line.
 # Usage: command_line_test.sh <velmo> <version>
 set -uo pipefail
-velmo="$1"
+velmo="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 version="$2"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-run() {  # run ARGS...: sets out, err and code, with no display at all
-  out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velmo" "$@" 2>/tmp/velmo-cl-err.$$)"
-  code=$?
-  err="$(cat /tmp/velmo-cl-err.$$)"
-  rm -f /tmp/velmo-cl-err.$$
-}
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+# An empty runtime folder, so that no desktop's Wayland socket is found by its default name either.
+mkdir -m 700 "$scratch/runtime" "$scratch/cwd"
 
-run --help
-[ "$code" = 0 ] || fail "--help exits with $code"
-grep -q '^Uso: velmo' <<<"$out" || fail "--help says: $out"
-
-run -h
-[ "$code" = 0 ] || fail "-h exits with $code"
-
-run --version
-[ "$code" = 0 ] && [ "$out" = "Mezcla de colores Velmo $version" ] || fail "--version says: $out ($code)"
-
-run --colores
-[ "$code" = 2 ] || fail "an unknown option exits with $code"
-grep -q 'opción desconocida «colores»' <<<"$err" || fail "an unknown option says: $err"
-
-run colora
-[ "$code" = 2 ] || fail "an argument exits with $code"
-grep -q 'argumento inesperado «colora»' <<<"$err" || fail "an argument says: $err"
-echo "command line: --help, --version, unknown options and arguments passed"
+# name | environment added to an empty display | arguments | standard output to (- for a pipe) |
+# exit code | what standard output must match | what standard error must match (both extended
+# regular expressions, over the whole text; empty for nothing at all)
+no_screen='velmo: no se ha podido abrir ninguna pantalla; el programa necesita un escritorio gráfico'
+cases=(
+  "help||--help|-|0|^Uso: velmo .*-v, --version|"
+  "short help||-h|-|0|^Uso: velmo|"
+  "version||--version|-|0|^Mezcla de colores Velmo $version$|"
+  "unknown option||--colores|-|2||^velmo: opción desconocida «colores»"
+  "argument||colora|-|2||^velmo: argumento inesperado «colora»"
+  "help to a full disk||--help|/dev/full|1||^velmo: no se ha podido escribir la ayuda: .+$"
+  "version to a full disk||--version|/dev/full|1||^velmo: no se ha podido escribir la versión: .+$"
+  "no display|||-|1||^$no_screen$"
+  "a display that does not answer|DISPLAY=:7999||-|1||^$no_screen$"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r name environment arguments to code out_re err_re <<<"$row"
+  if [ "$to" != - ] && ! [ -w "$to" ]; then
+    echo "$name: $to is missing; skipped"
+    continue
+  fi
+  command=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch/runtime"
+           $environment "$velmo" $arguments)
+  if [ "$to" = - ]; then
+    (cd "$scratch/cwd" && ulimit -c unlimited 2>/dev/null; exec "${command[@]}") \
+      >"$scratch/out" 2>"$scratch/err"
+  else
+    (cd "$scratch/cwd" && exec "${command[@]}") >"$to" 2>"$scratch/err"
+  fi
+  got=$?
+  out="$(cat "$scratch/out" 2>/dev/null)"
+  err="$(cat "$scratch/err")"
+  rm -f "$scratch/out"
+  [ "$got" = "$code" ] || fail "$name: exit code $got, not $code; it said: $out$err"
+  if [ -n "$out_re" ]; then
+    [[ "$out" =~ $out_re ]] || fail "$name: standard output is: $out"
+  fi
+  if [ -n "$err_re" ]; then
+    [[ "$err" =~ $err_re ]] || fail "$name: standard error is: $err"
+  else
+    [ -z "$err" ] || fail "$name: standard error is: $err"
+  fi
+  if [ -n "$(ls -A "$scratch/cwd")" ]; then fail "$name: left $(ls -A "$scratch/cwd")"; fi
+done
+echo "command line: every case passed"

@@ -1,4 +1,4 @@
-#include "model/decimal_separator.h"
+#include "app/decimal_separator.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,21 +7,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
-namespace model {
-
-namespace {
-
-// The process's own C locale is left alone: the GUI toolkit changes it at start, and the
-// separator must come from the user's settings, not from whatever the toolkit chose.
-const char* localeNameFromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && value[0] != '\0') return value;
-    }
-    return nullptr;
-}
-
-}  // namespace
+namespace app {
 
 char decimalSeparatorFor(const char* localeName) {
     if (localeName == nullptr || localeName[0] == '\0' || std::strcmp(localeName, "C") == 0 ||
@@ -41,9 +27,18 @@ char decimalSeparatorFor(const char* localeName) {
     return separator;
 }
 
-char decimalSeparator() {
-    static const char separator = decimalSeparatorFor(localeNameFromEnvironment());
-    return separator;
+const char* numericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') return value;
+    }
+    return nullptr;
 }
 
-}  // namespace model
+// The process's own C locale is left alone: the GUI toolkit changes it at start, and the
+// separator must come from the user's settings, not from whatever the toolkit chose.
+char userDecimalSeparator() {
+    return decimalSeparatorFor(numericLocaleName());
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "forms/posix/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "forms/posix/rewrite.h"
+#include "forms/posix/system_calls.h"
+
+namespace forms {
+
+namespace {
+
+using posix::cause;
+
+// Appends the rest of the file, up to `limit` bytes; 0, or the errno that stopped the reading.
+// `truncated` tells whether the file goes on past the limit.
+int readAll(int fd, std::string& bytes, std::size_t limit, bool& truncated) {
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const std::size_t room = limit - bytes.size();
+        // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
+        const ssize_t n = ::read(fd, buffer.data(), std::min(buffer.size(), room + 1));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        const auto got = static_cast<std::size_t>(n);
+        if (got > room) {
+            bytes.append(buffer.data(), room);
+            truncated = true;
+            return 0;
+        }
+        bytes.append(buffer.data(), got);
+    }
+}
+
+}  // namespace
+
+ReadResult PosixFileSystem::read(const std::string& name) {
+    ReadResult result;
+    // Non-blocking, so that a FIFO of that name is refused instead of hanging the window.
+    const int fd = posix::openRetrying(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        result.reason = cause(errno);
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        result.reason = cause(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        result.reason = cause(EISDIR);
+    } else if (!S_ISREG(st.st_mode)) {
+        result.reason = posix::notRegular;
+    } else if (const int error = readAll(fd, result.bytes, readLimit_, result.truncated)) {
+        result.reason = cause(error);
+    }
+    ::close(fd);
+    if (!result.reason.empty()) {
+        result.status = ReadStatus::Failed;
+        result.bytes.clear();
+    }
+    return result;
+}
+
+WriteResult PosixFileSystem::replace(const std::string& name, std::string_view bytes) {
+    return posix::rewrite(name, bytes, hook_);
+}
+
+}  // namespace forms
