@@ -11,8 +11,9 @@
 namespace {
 
 struct Program {
+    explicit Program(char separator) : form(files, separator) {}
     forms::web::StorageFiles files;
-    ui::Form1 form{files};
+    ui::Form1 form;
     forms::web::WebView view{form.window};
 };
 
@@ -47,11 +48,11 @@ __attribute__((export_name("velmo_free"))) void velmoFree(char* bytes) {
     delete[] bytes;
 }
 
-// Makes the window and shows it on a screen of the given width.
+// Makes the window and shows it on a screen of the given width; the share labels use the
+// decimal separator of the browser's language.
 __attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator) {
-    (void)separator;  // the share labels take the separator once the window is handed it
     if (program != nullptr) return;
-    program = new Program;
+    program = new Program(static_cast<char>(separator));
     program->view.start(screenWidthPixels);
 }
 

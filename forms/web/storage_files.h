@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/text_file.h"
+#include "forms/file_system.h"
 
 namespace forms::web {
 
