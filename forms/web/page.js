@@ -22,18 +22,24 @@ Velmo.note = (text) => {
 };
 
 Velmo.start = async (assets) => {
+  // The browser's number formats take a while to load the first time: asked while the module
+  // is on its way.
+  const separator = Velmo.decimalSeparator();
   const files = new Velmo.Files({ colorpre: Velmo.base64Bytes(assets.colorpre) });
   const onError = (line) => {
     console.warn(line);
     Velmo.note(line.replace(/^velmo: /, ''));
   };
   const program = await Velmo.load(await assets.module(), files, onError);
+  performance.mark('velmo-module');
+  await assets.fonts;  // captions are measured in the shipped faces
   const client = document.getElementById('velmo-client');
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
-  program.start(screen.width || 1024, Velmo.decimalSeparator().charCodeAt(0));
+  program.start(screen.width || 1024, separator.charCodeAt(0));
   document.title = 'Mezcla de colores Velmo';
   renderer.update();
   renderer.focusFirst();
+  performance.mark('velmo-window');
   Velmo.renderer = renderer;
 
   // The icon of the window's title bar and of the page's tab.
