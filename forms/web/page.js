@@ -45,10 +45,8 @@ Velmo.start = async (assets) => {
   // The icon of the window's title bar and of the page's tab.
   const icon = Velmo.xpmCanvas(assets.pictures.icon16, renderer.scale);
   document.getElementById('velmo-icon').append(icon);
-  const link = document.createElement('link');
-  link.rel = 'icon';
-  link.href = Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
-  document.head.append(link);
+  document.querySelector('link[rel="icon"]').href =
+    Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
 
   // The first frame on the screen, and each input until its frame is painted.
   Velmo.times = { firstFrame: null, inputs: [] };

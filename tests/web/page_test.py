@@ -3,6 +3,7 @@ keyboard, by the elements' state and by the pixels on the screen.
 
 Usage: page_test.py <site folder> [folder for the screenshots]
 """
+import base64
 import os
 import pathlib
 import sys
@@ -75,6 +76,18 @@ class Page(unittest.TestCase):
         return self.js('return getComputedStyle(arguments[0]).backgroundColor;',
                        self.c(f'Label7({i})'))
 
+    def shoot(self, name):
+        """The page as the README shows it: the window and the links beside it."""
+        if not SHOTS:
+            return
+        width, height = self.js(
+            'const f = document.querySelector(".velmo-frame").getBoundingClientRect();'
+            'const s = document.querySelector(".velmo-side").getBoundingClientRect();'
+            'return [Math.max(f.right, s.right) + 20, Math.max(f.bottom, s.bottom) + 20];')
+        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', {
+            'format': 'png', 'clip': {'x': 0, 'y': 0, 'width': width, 'height': height, 'scale': 1}})
+        (SHOTS / name).write_bytes(base64.b64decode(shot['data']))
+
     def stored(self):
         return self.js('return localStorage.getItem("velmo/colora");')
 
@@ -116,8 +129,6 @@ class StartUp(Page):
         self.assertEqual(self.js('return document.title'), 'Mezcla de colores Velmo')
         self.assertEqual([self.caption(n) for n in ('Label1', 'Label4', 'Label5', 'Label6')],
                          ['0', '0', '0', '0'])
-        if SHOTS:
-            (SHOTS / 'pagina.png').write_bytes(self.driver.get_screenshot_as_png())
 
     def test_the_tab_key_follows_the_desktops_order(self):
         order = []
@@ -216,6 +227,7 @@ class Palette(Page):
         self.assertNotIn('velmo-bordered', self.c('Label7(8)').get_attribute('class'))
         self.assertIn('velmo-bordered', self.c('Label7(7)').get_attribute('class'))
         self.assertEqual(Screen(self.driver)(320, 75), '#ff8000')
+        self.shoot('pagina.png')
 
     def test_save_reload_delete(self):
         self.click('Command5')
