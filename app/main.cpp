@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     noScreen.opened();
     forms::PosixFileSystem files;
+    // A save killed on the way leaves a hidden temporary file beside the saved colours.
+    files.removeStaleTemporaries("colora");
     ui::Form1 form(files, app::userDecimalSeparator());
     forms::qt::WindowView view(form.window, app::picture);
     forms::qt::reportFirstFrame(view);

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/colour_word.h"
 #include "forms/control.h"
+#include "forms/notice.h"
 #include "forms/surface.h"
 
 namespace forms {
@@ -65,6 +67,11 @@ public:
         if (onActivate) onActivate();
     }
 
+    // What the program tells the user; the binding takes the notices after every event and shows
+    // them, each once, in the order they came.
+    void notify(Notice notice) { notices_.push_back(std::move(notice)); }
+    std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
+
     // True once after the size or left edge changed; the binding calls them.
     bool takeResized() { return take(sized_); }
     bool takeMoved() { return take(moved_); }
@@ -89,6 +96,7 @@ private:
     Surface surface_;
     std::vector<Control*> stacking_;
     std::vector<Control*> tabOrder_;
+    std::vector<Notice> notices_;
     int outerWidth_ = 0;
     int outerHeight_ = 0;
     float left_ = 0;

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iostream>
 #include <iterator>
 
+#include "embedded/colorpre.h"
 #include "forms/line_reader.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace palette {
 
@@ -47,52 +43,44 @@ void builtInExamples(Lineas& lineas) {
 
 }  // namespace
 
-int leerlineas(Lineas& lineas, forms::FileSystem& fs) {
-    return readSavedForRewrite(lineas, fs).value_or(0);
-}
-
-std::optional<int> readSavedForRewrite(Lineas& lineas, forms::FileSystem& fs) {
+SavedLines leerlineas(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(savedName);
-    if (file.status == forms::ReadStatus::Missing) return 0;
+    if (file.status == forms::ReadStatus::Missing) return {0, {}};
     if (file.status == forms::ReadStatus::Failed || !usedLinesRead(file, savedSlots)) {
         const std::string reason =
             file.status == forms::ReadStatus::Failed ? file.reason : tooLarge;
-        std::cerr << "velmo: no se puede leer «" << savedName << "»: " << reason << '\n';
-        return std::nullopt;
+        return {std::nullopt, "no se puede leer «" + std::string(savedName) + "»: " + reason};
     }
-    return readLines(file.bytes, lineas, savedSlots);
+    return {readLines(file.bytes, lineas, savedSlots), {}};
 }
 
-void leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
+std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(examplesName);
     if (file.status != forms::ReadStatus::Ok || !usedLinesRead(file, exampleSlots)) {
         const std::string reason = file.status != forms::ReadStatus::Ok ? file.reason : tooLarge;
-        std::cerr << "velmo: no se puede leer «" << examplesName << "»: " << reason
-                  << "; se usan los ejemplos incorporados\n";
         builtInExamples(lineas);
-        return;
+        return "no se puede leer «" + std::string(examplesName) + "»: " + reason +
+               "; se usan los ejemplos incorporados";
     }
     // Read aside first, so a short file leaves no half of its lines among the built-in ones.
     Lineas read;
     const int n = readLines(file.bytes, read, exampleSlots);
     if (n < exampleSlots) {
-        std::cerr << "velmo: «" << examplesName << "» solo tiene " << n << " de las "
-                  << exampleSlots << " líneas; se usan los ejemplos incorporados\n";
         builtInExamples(lineas);
-        return;
+        return "«" + std::string(examplesName) + "» solo tiene " + std::to_string(n) + " de las " +
+               std::to_string(exampleSlots) + " líneas; se usan los ejemplos incorporados";
     }
     std::move(read.begin(), read.begin() + exampleSlots, lineas.begin());
+    return {};
 }
 
-bool escribirlineas(const Lineas& lineas, int m, const std::string* extra, forms::FileSystem& fs) {
+forms::WriteResult escribirlineas(const Lineas& lineas, int m, const std::string* extra,
+                                  forms::FileSystem& fs) {
     const auto count = static_cast<std::size_t>(std::clamp(m, 0, savedSlots));
     std::string bytes;
     for (std::size_t j = 0; j < count; ++j) bytes.append(lineas[j]).append("\r\n");
     if (extra != nullptr) bytes.append(*extra).append("\r\n");
-    const forms::WriteResult written = fs.replace(savedName, bytes);
-    if (!written.ok) std::cerr << "velmo: " << written.failure << '\n';
-    if (!written.warning.empty()) std::cerr << "velmo: " << written.warning << '\n';
-    return written.ok;
+    return fs.replace(savedName, bytes);
 }
 
 void leercolor(std::string_view line, double& rojo, double& verde, double& azul) {

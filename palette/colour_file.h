@@ -16,21 +16,30 @@ inline constexpr int exampleSlots = 11;
 // The caller's table of colour lines, one per swatch, each without its line end.
 using Lineas = std::array<std::string, savedSlots>;
 
-// Reads the saved colours of "colora" into slots 0..n-1 and returns n (0..22); the other slots
-// keep their text. A missing file is an empty palette.
-int leerlineas(Lineas& lineas, forms::FileSystem& fs);
+// What a read of "colora" found.
+struct SavedLines {
+    // The number of lines read, 0..22. None when the file exists and could not be read: a rewrite
+    // that started from such a read would replace every saved colour with nothing.
+    std::optional<int> n;
+    std::string failure;  // then why, one line naming the file
 
-// As leerlineas, but no count at all when "colora" exists and could not be read: a rewrite that
-// started from such a read would replace every saved colour with nothing.
-std::optional<int> readSavedForRewrite(Lineas& lineas, forms::FileSystem& fs);
+    // The lines to show: an unreadable file shows as an empty palette.
+    int count() const { return n.value_or(0); }
+};
+
+// Reads the saved colours of "colora" into slots 0..n-1; the other slots keep their text. A
+// missing file is an empty palette.
+[[nodiscard]] SavedLines leerlineas(Lineas& lineas, forms::FileSystem& fs);
 
 // Reads the first 11 lines of "colorpre" into slots 0..10. When the file is missing or shorter,
-// the examples built into the program stand in, so the examples work wherever it is started.
-void leerejemplos(Lineas& lineas, forms::FileSystem& fs);
+// the examples built into the program stand in, so the examples work wherever it is started; the
+// result then says why, in one line naming the file, and is otherwise empty.
+[[nodiscard]] std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs);
 
 // Rewrites "colora" as slots 0..m-1 and then the extra line, when given, each copied byte for
-// byte and ended by CR LF. False when the rewrite failed and the old file was kept.
-bool escribirlineas(const Lineas& lineas, int m, const std::string* extra, forms::FileSystem& fs);
+// byte and ended by CR LF. On failure the old file is kept and the result says why.
+[[nodiscard]] forms::WriteResult escribirlineas(const Lineas& lineas, int m,
+                                                const std::string* extra, forms::FileSystem& fs);
 
 // Parses one colour line. Each of the three keeps the caller's value where the line does not
 // provide it, so a malformed line changes nothing it cannot read.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -34,8 +33,20 @@ void Palette::paintAllEmpty() {
     for (auto& swatch : c_.Label7) swatch.setBackColour(forms::system_colour::buttonFace);
 }
 
+void Palette::tell(std::string text, const forms::Control* near) {
+    c_.window.notify({std::move(text), near});
+}
+
+bool Palette::told(const forms::WriteResult& written, const forms::Control& button) {
+    if (!written.ok) tell(written.failure, &button);
+    if (!written.warning.empty()) tell(written.warning, &button);
+    return written.ok;
+}
+
 void Palette::guardados() {
-    const int n = leerlineas(lineas, files_);
+    const SavedLines read = leerlineas(lineas, files_);
+    if (!read.failure.empty()) tell(read.failure, nullptr);
+    const int n = read.count();
     for (int i = 0; i < n; ++i) {
         leercolor(lineas[i], rojos[i], verdes[i], azules[i]);
         paintSlot(i);
@@ -54,7 +65,8 @@ void Palette::Command5_Click() {
     c_.Command5.setEnabled(false);
     c_.Command6.setEnabled(true);
     paintAllEmpty();
-    leerejemplos(lineas, files_);
+    // The examples are shown all the same; the user is told only where the built-in ones stand in.
+    if (std::string why = leerejemplos(lineas, files_); !why.empty()) tell(std::move(why), nullptr);
     for (int i = 0; i < exampleSlots; ++i) {
         leercolor(lineas[i], rojos[i], verdes[i], azules[i]);
         paintSlot(i);
@@ -112,20 +124,22 @@ void Palette::Command3_Click() {
     paintAllEmpty();
     c_.Command6.setEnabled(false);
     c_.Command5.setEnabled(true);
-    const std::optional<int> read = readSavedForRewrite(lineas, files_);
-    const int n = read.value_or(0);
-    if (!read) {
+    const SavedLines read = leerlineas(lineas, files_);
+    const int n = read.count();
+    if (!read.n) {
         // Rewriting from a file that could not be read would replace every saved colour.
-        std::cerr << "velmo: no se ha guardado el color visto, para no perder los de «colora»\n";
+        tell(read.failure, &c_.Command3);
+        tell("no se ha guardado el color visto, para no perder los de «colora»", &c_.Command3);
     } else if (n >= savedSlots) {
         // Another copy of the program filled the file meanwhile: a 23rd line would be dropped
         // at the next rewrite, so nothing is written.
-        std::cerr << "velmo: «colora» ya tiene " << savedSlots
-                  << " colores; no se ha guardado el color visto\n";
+        tell("«colora» ya tiene " + std::to_string(savedSlots) +
+                 " colores; no se ha guardado el color visto",
+             &c_.Command3);
     } else {
         const std::string seen =
             lineacolor(c_.HScroll1.value(), c_.HScroll2.value(), c_.HScroll3.value());
-        escribirlineas(lineas, n, &seen, files_);
+        told(escribirlineas(lineas, n, &seen, files_), c_.Command3);
     }
     guardados();
 }
@@ -133,10 +147,11 @@ void Palette::Command3_Click() {
 void Palette::Command4_Click() {
     // The selected colour's line as this window loaded it, to find it again in the file.
     const std::string chosen = elegido >= 0 ? lineas[elegido] : std::string();
-    const std::optional<int> read = readSavedForRewrite(lineas, files_);
-    const int n = read.value_or(0);
-    if (!read) {
-        std::cerr << "velmo: no se ha eliminado ningún color, para no perder los de «colora»\n";
+    const SavedLines read = leerlineas(lineas, files_);
+    const int n = read.count();
+    if (!read.n) {
+        tell(read.failure, &c_.Command4);
+        tell("no se ha eliminado ningún color, para no perder los de «colora»", &c_.Command4);
         paintAllEmpty();
         guardados();
         return;
@@ -144,7 +159,7 @@ void Palette::Command4_Click() {
     if (elegido < 0 || elegido >= n || lineas[elegido] != chosen) {
         // Another copy of the program changed the file behind our back: the selected line is
         // gone, or another colour stands in its place, which the user did not choose.
-        std::cerr << "velmo: «colora» ha cambiado; no se ha eliminado ningún color\n";
+        tell("«colora» ha cambiado; no se ha eliminado ningún color", &c_.Command4);
         // The reload paints only the lines the file still holds; the swatches past them would
         // otherwise keep colours that are gone.
         paintAllEmpty();
@@ -152,12 +167,16 @@ void Palette::Command4_Click() {
         return;
     }
     for (int k = elegido; k <= n - 2; ++k) lineas[k] = lineas[k + 1];
-    // The swatch that falls empty is cleared only once the file has lost its line: after a failed
-    // rewrite the reload puts the file's lines back and the palette stays as it was.
-    if (escribirlineas(lineas, n - 1, nullptr, files_)) {
+    // The swatches that fall empty are cleared only once the file has lost its line: after a
+    // failed rewrite the reload puts the file's lines back and the palette stays as it was. When
+    // another program shortened the file since the last load, the swatches past its new end were
+    // still showing colours that are gone; they fall empty too.
+    if (told(escribirlineas(lineas, n - 1, nullptr, files_), c_.Command4)) {
         c_.Label7[elegido].setBorder(forms::Border::Single);
-        c_.Label7[n - 1].setBackColour(forms::system_colour::buttonFace);
-        c_.Label7[n - 1].setToolTip("");
+        for (int k = n - 1; k <= std::max(n - 1, static_cast<int>(ultimo)); ++k) {
+            c_.Label7[k].setBackColour(forms::system_colour::buttonFace);
+            c_.Label7[k].setToolTip("");
+        }
     }
     guardados();
 }

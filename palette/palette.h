@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/surface.h"
 #include "forms/file_system.h"
+#include "forms/window.h"
 #include "palette/colour_file.h"
 
 namespace palette {
@@ -31,7 +32,8 @@ struct Controls {
     forms::ScrollBar& HScroll5;
     forms::ScrollBar& HScroll6;
     forms::Surface& surface;
-    Bucket bucket;  // a black swatch draws its line across it
+    Bucket bucket;          // a black swatch draws its line across it
+    forms::Window& window;  // where the palette tells the user what went wrong
 };
 
 // The 22 swatches: the saved colours of "colora" or the 11 examples of "colorpre", the selection,
@@ -63,6 +65,9 @@ public:
 private:
     void paintSlot(int index);
     void paintAllEmpty();
+    void tell(std::string text, const forms::Control* near);
+    // Tells the user how a rewrite went, beside the button that asked for it; true when it worked.
+    bool told(const forms::WriteResult& written, const forms::Control& button);
 
     Controls c_;
     forms::FileSystem& files_;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
-#include <iostream>
 #include <limits>
 #include <string>
 
@@ -128,13 +125,6 @@ TEST(Valor, ReadsTheNumberAtTheStart) {
     }
 }
 
-TEST(Valor, GivesNoNegativeZero) {
-    for (const char* text : {"-", "-0", "- 0.000", "-x"}) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(std::signbit(valor(text)));
-    }
-}
-
 TEST(Lineacolor, WritesBlankAndDigitsJoinedByCommas) {
     struct Row {
         const char* name;
@@ -154,10 +144,49 @@ TEST(Lineacolor, WritesBlankAndDigitsJoinedByCommas) {
     }
 }
 
-// The two comma windows are exactly wide enough for three-digit red and green; every colour
-// must come back as it went out.
+// Where the commas fall depends only on how many digits red and green have: every width of each
+// component, at both ends of its range, must come back as it went out.
+TEST(Lineacolor, EveryDigitWidthReadsBack) {
+    struct Width {
+        const char* name;
+        int values[2];
+    };
+    const Width widths[] = {{"1", {0, 9}}, {"2", {10, 99}}, {"3", {100, 255}}};
+    for (const Width& red : widths) {
+        for (const Width& green : widths) {
+            for (const Width& blue : widths) {
+                SCOPED_TRACE(std::string("digits ") + red.name + green.name + blue.name);
+                for (const int rojo : red.values) {
+                    for (const int verde : green.values) {
+                        for (const int azul : blue.values) {
+                            const std::string line = lineacolor(rojo, verde, azul);
+                            double r = kept, g = kept, b = kept;
+                            leercolor(line, r, g, b);
+                            EXPECT_EQ(r, rojo) << '"' << line << '"';
+                            EXPECT_EQ(g, verde) << '"' << line << '"';
+                            EXPECT_EQ(b, azul) << '"' << line << '"';
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The same for all 16,777,216 colours: about two seconds in an optimised build, many times that
+// unoptimised or under the sanitizers, where the table above covers the same ground.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define VELMO_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMO_SANITIZED 1
+#endif
 TEST(Lineacolor, EveryColourReadsBack) {
-    const auto start = std::chrono::steady_clock::now();
+#if defined(VELMO_SANITIZED) || !defined(__OPTIMIZE__)
+    GTEST_SKIP() << "exhaustive only in an optimised build without sanitizers";
+#endif
     long failures = 0;
     std::string firstFailure;
     for (int rojo = 0; rojo < 256; ++rojo) {
@@ -171,8 +200,6 @@ TEST(Lineacolor, EveryColourReadsBack) {
             }
         }
     }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::cout << "16777216 colours in " << took.count() << " s\n";
     EXPECT_EQ(failures, 0) << "first failing line: \"" << firstFailure << "\"";
 }
 

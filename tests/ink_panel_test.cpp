@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace {
@@ -14,14 +14,8 @@ using Op = DrawOp::Kind;
 
 constexpr ColourWord kText = forms::system_colour::buttonText;
 
-struct Started {
-    testing_support::MemoryFiles files;
-    ui::Form1 form;
-    explicit Started(char decimalSeparator = '.') : form(files, decimalSeparator) {
-        form.window.setScreenWidth(15360);
-        form.window.resized(5625, 6465, forms::WindowState::Normal);
-        form.window.activated();
-    }
+struct Started : testing_support::StartedWindow {
+    using StartedWindow::StartedWindow;
     void set(int c, int y, int m) {
         form.HScroll4.setValue(c);
         form.HScroll5.setValue(y);
@@ -64,14 +58,15 @@ TEST(InkPanel, RedrawsTheWholeSurfaceFromTheThreeAmounts) {
     const Case cases[] = {
         {"cyan 100", 100, 0, 0, "100", "0", "0",
          redraw({fill(2835, 3485, 3080, 4485, 0xFFFF00)},
-                {fill(3365, 4485.0f - 333.33334f, 4235, 4485, 0xFFFF00)})},
+                {fill(3365, 4151.6665f, 4235, 4485, 0xFFFF00)})},
         {"all 100", 100, 100, 100, "33.33333", "33.33333", "33.33333",
          redraw({fill(2215, 3485, 2490, 4485, 0xFF00FF), fill(2535, 3485, 2785, 4485, 0x00FFFF),
                  fill(2835, 3485, 3080, 4485, 0xFFFF00)},
                 {fill(3365, 3485, 4235, 4485, 0x242424)})},
+        // The bucket's top is the single 4485 - 10/3, not a whole twip.
         {"cyan 1", 1, 0, 0, "100", "0", "0",
          redraw({fill(2835, 4475, 3080, 4485, 0xFFFF00)},
-                {fill(3365, 4485.0f - 10.0f / 3.0f, 4235, 4485, 0xFFFF00)})},
+                {fill(3365, 4481.6665f, 4235, 4485, 0xFFFF00)})},
     };
     for (const Case& c : cases) {
         Started s;
@@ -84,7 +79,7 @@ TEST(InkPanel, RedrawsTheWholeSurfaceFromTheThreeAmounts) {
 }
 
 TEST(InkPanel, TheShareLabelsWriteTheSeparatorTheWindowWasGiven) {
-    Started s(',');
+    Started s({.decimalSeparator = ','});
     s.set(1, 2, 0);
     EXPECT_EQ(s.form.Label4.caption(), "33,33333");
     EXPECT_EQ(s.form.Label5.caption(), "66,66666");
@@ -98,15 +93,6 @@ TEST(InkPanel, BackToZeroLeavesEmptyTubesAWhiteBucketAndTheHeadings) {
     EXPECT_EQ(s.form.window.surface().ops(), redraw({}, {}));
     EXPECT_EQ(s.form.Label4.caption(), "0");
     EXPECT_FALSE(s.form.window.surface().bold());
-}
-
-TEST(InkPanel, TheBucketTopIsTheSingleNotAWholeTwip) {
-    Started s;
-    s.set(1, 0, 0);
-    const auto& ops = s.form.window.surface().ops();
-    const DrawOp& bucket = ops[ops.size() - 7];
-    EXPECT_FLOAT_EQ(bucket.y1, 4481.6665f);
-    EXPECT_EQ(bucket.y1, 4485.0f - 10.0f / 3.0f);
 }
 
 TEST(InkPanel, SettingABarToItsOwnValueRedrawsNothing) {

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace {
 
 using forms::ColourWord;
 
-struct Started {
-    testing_support::MemoryFiles files;
-    ui::Form1 form{files, '.'};
-    Started() {
-        files.files["colora"] = " 10, 20, 30\r\n 40, 50, 60\r\n";
-        form.window.resized(5625, 6465, forms::WindowState::Normal);
-        form.window.activated();
-    }
+// Two saved colours, so that a bar's move has a selection to end.
+struct Started : testing_support::StartedWindow {
+    Started() : StartedWindow({.colora = " 10, 20, 30\r\n 40, 50, 60\r\n"}) {}
 };
 
 TEST(LightPanel, EachBarShowsItsValueItsBeamAndTheSeenColour) {

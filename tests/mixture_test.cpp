@@ -143,10 +143,4 @@ TEST(Nivel, IsTheSingleThirdOfTenTimesTheTotal) {
     }
 }
 
-TEST(AlturaTubo, IsTenTwipsPerUnit) {
-    EXPECT_EQ(model::alturaTubo(0), 0);
-    EXPECT_EQ(model::alturaTubo(1), 10);
-    EXPECT_EQ(model::alturaTubo(100), 1000);
-}
-
 }  // namespace

@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "forms/colour_word.h"
-#include "forms/surface.h"
+#include "forms/notice.h"
 #include "forms/posix/posix_file_system.h"
+#include "forms/surface.h"
 #include "support/memory_files.h"
-#include "support/scratch_folder.h"
 #include "support/palette_window.h"
+#include "support/scratch_folder.h"
 #include "ui/form1.h"
 
 namespace {
@@ -36,6 +37,16 @@ struct Bars {
     friend std::ostream& operator<<(std::ostream& os, const Bars& s) {
         return os << "light " << s.r << "," << s.g << "," << s.b << " inks c" << s.c << " y" << s.y
                   << " m" << s.m;
+    }
+};
+
+// A notice as the tests compare it.
+struct Told {
+    std::string text;
+    const forms::Control* near;
+    bool operator==(const Told&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const Told& t) {
+        return os << '"' << t.text << "\" beside " << (t.near ? t.near->name() : "nothing");
     }
 };
 
@@ -105,6 +116,14 @@ protected:
         }
     }
     const std::vector<int>& barChanges() const { return changes_; }
+
+    // What the window has told the user since the last call, and beside which control.
+    std::vector<Told> notices() {
+        std::vector<Told> told;
+        for (const forms::Notice& notice : form_->window.takeNotices())
+            told.push_back({notice.text, notice.near});
+        return told;
+    }
 
     // Fails every rewrite at the given system call, as a sick disk would.
     void failRewritesAt(forms::Step step) { files_.failAt = step; }
@@ -278,9 +297,10 @@ TEST_F(PaletteWindow, ClickingTheSameColourAgainMovesNoBarButSelectsAnew) {
 struct DeleteRow {
     const char* name;
     std::string colora;
+    std::optional<std::string> shortenedTo;  // what another program left in the file meanwhile
     int selected;
     std::string written;
-    int count;  // saved colours afterwards
+    std::vector<ColourWord> shown;  // the saved colours afterwards
 };
 
 class Deleting : public PaletteWindow, public ::testing::WithParamInterface<DeleteRow> {};
@@ -288,31 +308,45 @@ class Deleting : public PaletteWindow, public ::testing::WithParamInterface<Dele
 TEST_P(Deleting, RewritesTheFileWithoutTheSelectedLine) {
     const DeleteRow& row = GetParam();
     ui::Form1& f = start(row.colora);
-    const int before = f.palette.ultimo + 1;
     hoverAll();
     click(row.selected);
+    if (row.shortenedTo) ScratchFolder::write("colora", *row.shortenedTo);
     f.Command4.click();
 
     EXPECT_EQ(ScratchFolder::read("colora"), row.written);
-    EXPECT_EQ(f.palette.ultimo, row.count - 1);
-    std::vector<ColourWord> left;
-    for (int i = 0; i < before; ++i)
-        if (i != row.selected) left.push_back(saved(i));
-    EXPECT_EQ(swatches(), showing(left));
+    const int count = static_cast<int>(row.shown.size());
+    EXPECT_EQ(f.palette.ultimo, count - 1);
+    EXPECT_EQ(swatches(), showing(row.shown));
     std::vector<std::string> tips(22);
-    std::fill_n(tips.begin(), row.count, "Color guardado");
-    EXPECT_EQ(toolTips(), tips) << "the swatch that became empty lost its tool tip";
+    std::fill_n(tips.begin(), count, "Color guardado");
+    EXPECT_EQ(toolTips(), tips) << "the swatches that became empty lost their tool tips";
     EXPECT_EQ(borders(), selection(std::nullopt));
     EXPECT_FALSE(f.Command4.enabled());
 }
 
+// Saved colours `from` to `to` (not included), without `left` out.
+std::vector<ColourWord> savedWithout(int from, int to, int left) {
+    std::vector<ColourWord> colours;
+    for (int i = from; i < to; ++i)
+        if (i != left) colours.push_back(saved(i));
+    return colours;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, Deleting,
-    ::testing::Values(DeleteRow{"LastOfThree", savedFile(3), 2, savedFile(2), 2},
-                      DeleteRow{"TheOnlyOne", savedFile(1), 0, "", 0},
-                      DeleteRow{"FirstOfThree", savedFile(3), 0, savedLines(1, 3), 2},
-                      DeleteRow{"FromAFileWithLinesPastTheTwentySecond", savedFile(25), 3,
-                                savedLines(0, 3) + savedLines(4, 22), 21}),
+    ::testing::Values(
+        DeleteRow{"LastOfThree", savedFile(3), {}, 2, savedFile(2), savedColours(2)},
+        DeleteRow{"TheOnlyOne", savedFile(1), {}, 0, "", {}},
+        DeleteRow{"FirstOfThree", savedFile(3), {}, 0, savedLines(1, 3), savedWithout(1, 3, -1)},
+        DeleteRow{"FromAFileWithLinesPastTheTwentySecond",
+                  savedFile(25),
+                  {},
+                  3,
+                  savedLines(0, 3) + savedLines(4, 22),
+                  savedWithout(0, 22, 3)},
+        // Five colours shown, three left in the file: swatches 2 to 4 fall empty.
+        DeleteRow{"FirstAfterAnotherProgramShortenedTheFile", savedFile(5), savedFile(3), 0,
+                  savedLines(1, 3), savedWithout(1, 3, -1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Saving --------------------------------------------------------------------------------
@@ -443,7 +477,12 @@ struct FailureRow {
     const char* name;
     forms::Step failing;
     bool deleting;
+    const char* said;
 };
+
+constexpr const char* kCannotWrite = "no se puede guardar «colora» al escribir: Input/output error";
+constexpr const char* kCannotRename =
+    "no se puede guardar «colora» al renombrar: Input/output error";
 
 class FailedRewrite : public PaletteWindow, public ::testing::WithParamInterface<FailureRow> {};
 
@@ -453,7 +492,6 @@ TEST_P(FailedRewrite, LeavesTheFileAndThePaletteAsTheyWere) {
     hoverAll();
     const std::vector<std::string> tips = toolTips();
     failRewritesAt(row.failing);
-    testing::internal::CaptureStderr();
     if (row.deleting) {
         click(2);
         f.Command4.click();
@@ -461,9 +499,9 @@ TEST_P(FailedRewrite, LeavesTheFileAndThePaletteAsTheyWere) {
         f.HScroll1.setValue(9);
         f.Command3.click();
     }
-    const std::string said = testing::internal::GetCapturedStderr();
 
-    EXPECT_NE(said.find("colora"), std::string::npos) << said;
+    const forms::Button& button = row.deleting ? f.Command4 : f.Command3;
+    EXPECT_EQ(notices(), (std::vector<Told>{{row.said, &button}}));
     EXPECT_EQ(ScratchFolder::read("colora"), savedFile(3));
     EXPECT_EQ(f.palette.ultimo, 2);
     EXPECT_EQ(swatches(), showing(savedColours(3)));
@@ -473,19 +511,20 @@ TEST_P(FailedRewrite, LeavesTheFileAndThePaletteAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailedRewrite,
-    ::testing::Values(FailureRow{"SaveCannotWrite", forms::Step::Write, false},
-                      FailureRow{"SaveCannotRename", forms::Step::Rename, false},
-                      FailureRow{"DeleteCannotWrite", forms::Step::Write, true},
-                      FailureRow{"DeleteCannotRename", forms::Step::Rename, true}),
+    ::testing::Values(FailureRow{"SaveCannotWrite", forms::Step::Write, false, kCannotWrite},
+                      FailureRow{"SaveCannotRename", forms::Step::Rename, false, kCannotRename},
+                      FailureRow{"DeleteCannotWrite", forms::Step::Write, true, kCannotWrite},
+                      FailureRow{"DeleteCannotRename", forms::Step::Rename, true, kCannotRename}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaletteWindow, ASaveIntoAFileThatAnotherCopyFilledWritesNothing) {
     ui::Form1& f = start(savedFile(21));
     ASSERT_TRUE(f.Command3.enabled());
     ScratchFolder::write("colora", savedFile(22));
-    testing::internal::CaptureStderr();
     f.Command3.click();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("colora"), std::string::npos);
+    EXPECT_EQ(notices(),
+              (std::vector<Told>{{"«colora» ya tiene 22 colores; no se ha guardado el color visto",
+                                  &f.Command3}}));
     EXPECT_EQ(ScratchFolder::read("colora"), savedFile(22));
     EXPECT_EQ(swatches(), showing(savedColours(22)));
     EXPECT_EQ(f.palette.ultimo, 21);
@@ -508,9 +547,10 @@ TEST_P(ChangedBehindTheWindow, ADeleteDeletesNothingAndShowsTheFile) {
     ui::Form1& f = start(savedFile(row.savedCount));
     click(row.selected);
     ScratchFolder::write("colora", row.changedTo);
-    testing::internal::CaptureStderr();
     f.Command4.click();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("colora"), std::string::npos);
+    EXPECT_EQ(notices(),
+              (std::vector<Told>{
+                  {"«colora» ha cambiado; no se ha eliminado ningún color", &f.Command4}}));
     EXPECT_EQ(ScratchFolder::read("colora"), row.changedTo);
     EXPECT_EQ(swatches(), showing(row.shown));
     EXPECT_EQ(f.palette.ultimo, static_cast<int>(row.shown.size()) - 1);
@@ -528,6 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnreadableRow {
     const char* name;
     bool deleting;
+    const char* said;
 };
 
 class UnreadableFile : public PaletteWindow, public ::testing::WithParamInterface<UnreadableRow> {};
@@ -536,18 +577,27 @@ TEST_P(UnreadableFile, NothingIsWrittenOverIt) {
     ui::Form1& f = start(savedFile(3));
     if (GetParam().deleting) click(1);
     failReads(true);
-    testing::internal::CaptureStderr();
-    (GetParam().deleting ? f.Command4 : f.Command3).click();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("colora"), std::string::npos);
+    forms::Button& button = GetParam().deleting ? f.Command4 : f.Command3;
+    button.click();
+    const std::string unreadable = "no se puede leer «colora»: Input/output error";
+    // The reload after the refusal cannot read the file either; it is told apart from the button.
+    EXPECT_EQ(notices(),
+              (std::vector<Told>{
+                  {unreadable, &button}, {GetParam().said, &button}, {unreadable, nullptr}}));
     failReads(false);
     EXPECT_EQ(ScratchFolder::read("colora"), savedFile(3));
     f.palette.guardados();
     EXPECT_EQ(swatches(), showing(savedColours(3))) << "the saved colours come back unharmed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, UnreadableFile,
-                         ::testing::Values(UnreadableRow{"Save", false},
-                                           UnreadableRow{"Delete", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Operations, UnreadableFile,
+    ::testing::Values(UnreadableRow{"Save", false,
+                                    "no se ha guardado el color visto, para no perder "
+                                    "los de «colora»"},
+                      UnreadableRow{"Delete", true,
+                                    "no se ha eliminado ningún color, para no perder los "
+                                    "de «colora»"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace {
@@ -11,15 +11,7 @@ namespace {
 using forms::DrawOp;
 using Op = DrawOp::Kind;
 
-struct Started {
-    testing_support::MemoryFiles files;
-    ui::Form1 form{files, '.'};
-    explicit Started(int screenWidth = 15360) {
-        form.window.setScreenWidth(screenWidth);
-        form.window.resized(6000, 7000, forms::WindowState::Normal);
-        form.window.activated();
-    }
-};
+using Started = testing_support::StartedWindow;
 
 DrawOp outline(float x1, float y1, float x2, float y2) {
     return {Op::OutlineBox, x1, y1, x2, y2, forms::system_colour::buttonText, {}, false};
@@ -47,10 +39,9 @@ TEST(StartUp, DrawsTheEmptyTubesTheBucketAndTheHeadingsInOrder) {
     EXPECT_FALSE(s.form.window.surface().bold()) << "bold is off once the headings are printed";
 }
 
-TEST(StartUp, KeepsTheTheoryTextAndLeavesTheControlsAsDesigned) {
+// The copy of the theory text is checked where it is shown, by the information panel.
+TEST(StartUp, LeavesTheControlsAsDesigned) {
     Started s;
-    EXPECT_FALSE(s.form.textoinfo.empty());
-    EXPECT_EQ(s.form.textoinfo, s.form.Text1.text());
     EXPECT_EQ(s.form.Label1.caption(), "0");
     EXPECT_EQ(s.form.Label4.caption(), "0");
     EXPECT_FALSE(s.form.Line1.visible());
@@ -67,7 +58,7 @@ TEST(StartUp, CentresTheWindowHorizontally) {
     for (const Case& c :
          {Case{"full HD screen", 15360, 4867.5f}, Case{"screen as wide as the window", 5625, 0.0f},
           Case{"window wider than the screen", 3000, -1312.5f}}) {
-        Started s(c.screen);
+        Started s({.screenWidth = c.screen});
         EXPECT_EQ(s.form.window.left(), c.left) << c.name;
     }
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/theory_text.h"
+
 namespace {
 
 // The text box shows the file as it is, so its layout is checked on the raw bytes.
@@ -135,6 +137,63 @@ TEST(TheoryText, HeadingsAndParagraphsOpenOnTheirLines) {
             EXPECT_NE(text[row.text.size()], ' ');
         }
     }
+}
+
+// The text box shows UTF-8: each byte of the file becomes the character that Windows-1252 gives it.
+TEST(Windows1252ToUtf8, GivesEachByteItsCharacter) {
+    struct Row {
+        const char* name;
+        std::string_view bytes;
+        std::string_view utf8;
+    };
+    const Row rows[] = {
+        {"ascii_and_line_ends", "Matiz.\r\n", "Matiz.\r\n"},
+        {"a_acute", "\xE1", "á"},
+        {"e_acute", "\xE9", "é"},
+        {"i_acute", "\xED", "í"},
+        {"o_acute", "\xF3", "ó"},
+        {"u_acute", "\xFA", "ú"},
+        {"u_diaeresis", "\xFC", "ü"},
+        {"n_tilde", "\xF1", "ñ"},
+        {"capitals", "\xC1\xC9\xCD\xD3\xDA\xDC\xD1", "ÁÉÍÓÚÜÑ"},
+        {"opening_marks", "\xBF\xA1", "¿¡"},
+        {"ordinals_and_degree", "\xAA\xBA\xB0", "ªº°"},
+        {"no_break_space", "\xA0", "\u00A0"},
+        {"last_byte", "\xFF", "ÿ"},
+        {"in_a_word", "Saturaci\xF3n", "Saturación"},
+        // Where Windows-1252 differs from Latin-1.
+        {"euro", "\x80", "€"},
+        {"quotes", "\x91\x92\x93\x94", "‘’“”"},
+        {"dashes_and_ellipsis", "\x96\x97\x85", "–—…"},
+        {"bullet", "\x95", "•"},
+        {"s_caron_and_y_diaeresis", "\x8A\x9F", "ŠŸ"},
+        {"undefined_bytes", "\x81\x8D\x8F\x90\x9D", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"nul", std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
+        {"empty", "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ui::windows1252ToUtf8(row.bytes), row.utf8);
+    }
+}
+
+// The text as the box shows it: the file's lines with their Spanish letters in UTF-8.
+TEST(TheoryText, ShowsTheFileInUtf8) {
+    const std::string text = ui::theoryText();
+    const struct {
+        const char* name;
+        std::string_view line;
+    } lines[] = {
+        {"first_heading", "MEZCLA ADITIVA.\r\n\r\n1. Propiedades del color.\r\n"},
+        {"o_acute_in_a_heading", "\r\n  B) Saturación.\r\n"},
+        {"second_section", "\r\nMEZCLA SUSTRACTIVA\r\n"},
+        {"o_acute_in_a_numbered_heading", "\r\n1. Reflexión de luz en los cuerpos.\r\n"},
+    };
+    for (const auto& row : lines) {
+        EXPECT_NE(text.find(row.line), std::string::npos) << row.name;
+    }
+    // The file's sixteen accented letters take two bytes each.
+    EXPECT_EQ(text.size(), theoryFile().bytes.size() + 16);
 }
 
 }  // namespace

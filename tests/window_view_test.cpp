@@ -1,6 +1,9 @@
 // The Qt binding, on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -9,6 +12,7 @@
 
 #include "forms/pixels.h"
 #include "forms/qt/window_view.h"
+#include "support/memory_files.h"
 #include "support/shown_window.h"
 #include "ui/form1.h"
 
@@ -101,6 +105,77 @@ TEST(WindowView, ADarkDesktopThemeGivesWayToALightPaletteForTheLightGreyWindow) 
     Shown plain;
     EXPECT_EQ(plain.view.palette().color(QPalette::Button), desktop.color(QPalette::Button))
         << "a light desktop palette is kept as it is";
+}
+
+// The window with its error stream in a file of its own, to read what it wrote there.
+struct Telling {
+    testing_support::MemoryFiles files;
+    ui::Form1 form{files, '.'};
+    std::FILE* errors = std::tmpfile();
+    forms::qt::WindowView view{form.window, app::picture, errors};
+
+    explicit Telling(std::string colora) {
+        files.files["colora"] = std::move(colora);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+    Telling(const Telling&) = delete;
+    Telling& operator=(const Telling&) = delete;
+    ~Telling() { std::fclose(errors); }
+
+    void click(const forms::Control& control) {
+        QTest::mouseClick(view.widgetOf(control), Qt::LeftButton);
+    }
+    std::string written() {
+        std::string text;
+        std::rewind(errors);
+        for (int c; (c = std::fgetc(errors)) != EOF;) text += static_cast<char>(c);
+        return text;
+    }
+};
+
+TEST(WindowView, ARefusalIsToldBesideItsButtonAndOnStandardError) {
+    struct Row {
+        const char* name;
+        bool deleting;
+        int noteLeft, noteRight;  // pixels; the note keeps 2 from the window's edges
+    };
+    const Row rows[] = {
+        {"save, the note below the button at its left", false, 16, -1},
+        {"delete, the note below the button, pushed in from the right edge", true, -1, 365},
+    };
+    const std::string reason = "no se puede guardar «colora»: Input/output error";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Telling t(" 1, 2, 3\r\n");
+        EXPECT_FALSE(t.view.note().isVisible());
+        if (row.deleting) t.click(t.form.Label7[0]);
+        t.files.failWrites = true;
+        t.click(row.deleting ? t.form.Command4 : t.form.Command3);
+
+        EXPECT_EQ(t.written(), "velmo: " + reason + "\n");
+        const forms::qt::Note& note = t.view.note();
+        ASSERT_TRUE(note.isVisible());
+        EXPECT_EQ(note.text().toStdString(), reason);
+        EXPECT_EQ(note.y(), 172) << "3 below the buttons, whose bottom is at 168";
+        if (row.noteLeft >= 0) {
+            EXPECT_EQ(note.x(), row.noteLeft);
+        }
+        if (row.noteRight >= 0) {
+            EXPECT_EQ(note.x() + note.width(), row.noteRight);
+        }
+        EXPECT_TRUE(t.view.rect().contains(note.geometry()));
+        EXPECT_EQ(t.view.childAt(note.geometry().center()), &note) << "over every control";
+    }
+}
+
+TEST(WindowView, WhatConcernsNoButtonGoesToStandardErrorOnly) {
+    Telling t("");  // no colorpre: the built-in examples stand in
+    t.click(t.form.Command5);
+    EXPECT_EQ(t.written(),
+              "velmo: no se puede leer «colorpre»: No such file or directory; se usan los "
+              "ejemplos incorporados\n");
+    EXPECT_FALSE(t.view.note().isVisible());
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace velmo::embedded {
-extern const std::string_view informacion;
-}
+#include "embedded/informacion.h"
 
 namespace ui {
 namespace {

@@ -6,8 +6,20 @@
 
 namespace forms {
 
-// The system calls of a rewrite, in the order they run.
-enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
+// The system calls of a rewrite. One by rename runs Open, Owner, Write, Sync, Close, Rename and
+// SyncFolder; one in place runs OpenFile, Reserve, Write, Truncate and Sync.
+enum class Step {
+    Open,        // create the temporary file
+    Owner,       // give it the old file's owner, group and mode
+    Write,       // one write of the content
+    Sync,        // flush the file to disk
+    Close,       // close the temporary file
+    Rename,      // put it in the old file's place
+    SyncFolder,  // flush the folder, so the rename survives a crash
+    OpenFile,    // open the file itself, to rewrite it in place
+    Reserve,     // reserve the room a longer content needs
+    Truncate,    // cut a shorter content's tail
+};
 
 // What a fault hook makes of one system call, so a test can fail each step as a sick disk would.
 struct Fault {

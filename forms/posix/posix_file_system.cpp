@@ -10,6 +10,7 @@
 
 #include "forms/posix/rewrite.h"
 #include "forms/posix/system_calls.h"
+#include "forms/posix/temporary_files.h"
 
 namespace forms {
 
@@ -63,12 +64,19 @@ ReadResult PosixFileSystem::read(const std::string& name) {
     if (!result.reason.empty()) {
         result.status = ReadStatus::Failed;
         result.bytes.clear();
+    } else if (!result.truncated) {
+        const std::size_t end = result.bytes.find_last_not_of('\0');
+        result.bytes.resize(end == std::string::npos ? 0 : end + 1);
     }
     return result;
 }
 
 WriteResult PosixFileSystem::replace(const std::string& name, std::string_view bytes) {
     return posix::rewrite(name, bytes, hook_);
+}
+
+int PosixFileSystem::removeStaleTemporaries(const std::string& name) {
+    return posix::removeStaleTemporaries(name);
 }
 
 }  // namespace forms

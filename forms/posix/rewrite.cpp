@@ -1,79 +1,111 @@
 #include "forms/posix/rewrite.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
-#include <random>
 
 #include "forms/posix/paths.h"
 #include "forms/posix/system_calls.h"
+#include "forms/posix/temporary_files.h"
 
 namespace forms::posix {
 
 namespace {
 
-// A name no other rewrite uses, even one of another process in the same folder.
-std::string temporaryName(const std::string& path) {
-    static const std::uint64_t salt = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
-                                      static_cast<std::uint64_t>(::getpid());
-    static std::uint64_t counter = 0;
-    char tag[48];
-    std::snprintf(tag, sizeof tag, "%016llx-%llu", static_cast<unsigned long long>(salt),
-                  static_cast<unsigned long long>(counter++));
-    std::string name = ".";
-    name.append(baseOf(path)).append(".").append(tag).append(".tmp");
-    return besides(folderOf(path), name);
-}
-
+// One rewrite of one file. The new content goes to a temporary file beside the old one, which
+// takes the old file's owner, group and mode and is then renamed over it: the old content stays
+// whole until the rename, and the rename is atomic. Where a rename would change what the file is
+// (its owner cannot be given to a new file, it has other hard links, or the folder may not be
+// written although the file may), the file is rewritten in place instead; see `inPlace`.
 class Rewrite final {
 public:
     Rewrite(const std::string& name, const FaultHook& hook) : name_(name), hook_(hook) {}
     Rewrite(const Rewrite&) = delete;
     Rewrite& operator=(const Rewrite&) = delete;
+    ~Rewrite();
 
     WriteResult run(std::string_view bytes);
 
 private:
     Fault ask(Step step) const { return hook_ ? hook_(step) : Fault{}; }
+    WriteResult fail(const char* when, int error);
     WriteResult fail(const char* when, const std::string& why);
+
+    WriteResult byRename(std::string_view bytes, const struct stat* old);
+    WriteResult inPlace(std::string_view bytes);
+
     int openTemporary();
-    int writeAll(std::string_view bytes);
+    void discardTemporary();
+    int keepIdentity(const struct stat& old);
+    int writeAll(std::string_view bytes, off_t at);
     int sync();
     int close();
     int rename();
     std::string syncFolder();
+
+    int openFile();
+    int reserve(off_t from, off_t to);
+    int truncate(off_t size);
+    bool restore(const std::string& old);
 
     const std::string& name_;
     const FaultHook& hook_;
     std::string path_;
     std::string temporary_;
     int fd_ = -1;
+    // A second descriptor of the temporary file that holds its lock until the rename, so that a
+    // start of another copy never takes it for abandoned.
+    int lock_ = -1;
 };
+
+Rewrite::~Rewrite() {
+    if (fd_ >= 0) ::close(fd_);
+    if (lock_ >= 0) ::close(lock_);
+}
 
 WriteResult Rewrite::run(std::string_view bytes) {
     if (const std::string why = resolve(name_, path_); !why.empty()) return fail(nullptr, why);
-    if (const int e = openTemporary()) return fail("al crear el fichero temporal", cause(e));
-    if (const int e = writeAll(bytes)) return fail("al escribir", cause(e));
-    if (const int e = sync()) return fail("al volcar a disco", cause(e));
-    if (const int e = close()) return fail("al cerrar", cause(e));
-    if (const int e = rename()) return fail("al renombrar", cause(e));
-    temporary_.clear();
-    return {true, {}, syncFolder()};
+    struct stat old {};
+    if (::stat(path_.c_str(), &old) != 0) {
+        if (errno != ENOENT) return fail(nullptr, errno);
+        return byRename(bytes, nullptr);  // a new file
+    }
+    // A rename would leave the other names with the old content.
+    if (old.st_nlink > 1) return inPlace(bytes);
+    return byRename(bytes, &old);
+}
+
+WriteResult Rewrite::fail(const char* when, int error) {
+    return fail(when, cause(error));
 }
 
 WriteResult Rewrite::fail(const char* when, const std::string& why) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
-    temporary_.clear();
+    discardTemporary();
     std::string failure = "no se puede guardar «" + name_ + "»";
     if (when) failure.append(" ").append(when);
     return {false, failure.append(": ").append(why), {}};
+}
+
+WriteResult Rewrite::byRename(std::string_view bytes, const struct stat* old) {
+    if (const int e = openTemporary()) {
+        // A folder closed to this user, where the file itself may still be written.
+        if (old && (e == EACCES || e == EPERM)) return inPlace(bytes);
+        return fail("al crear el fichero temporal", e);
+    }
+    if (old && keepIdentity(*old) != 0) {
+        discardTemporary();
+        return inPlace(bytes);
+    }
+    if (const int e = writeAll(bytes, 0)) return fail("al escribir", e);
+    if (const int e = sync()) return fail("al volcar a disco", e);
+    if (const int e = close()) return fail("al cerrar", e);
+    if (const int e = rename()) return fail("al renombrar", e);
+    temporary_.clear();
+    return {true, {}, syncFolder()};
 }
 
 int Rewrite::openTemporary() {
@@ -82,11 +114,17 @@ int Rewrite::openTemporary() {
         const Fault fault = ask(Step::Open);
         int error = fault.error;
         if (error == 0) {
-            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            // Created as any new file is, for the user's umask to decide; an old file's own mode
+            // is given to it afterwards.
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0) error = errno;
         }
         if (error == 0) {
             temporary_ = candidate;
+            // Nobody else knows the new name yet, so the lock is free; a system without locks
+            // still saves, and its leftovers then stay.
+            lock_ = ::dup(fd_);
+            if (lock_ >= 0) ::flock(lock_, LOCK_EX | LOCK_NB);
             return 0;
         }
         fd_ = -1;
@@ -95,13 +133,42 @@ int Rewrite::openTemporary() {
     return EEXIST;
 }
 
-int Rewrite::writeAll(std::string_view bytes) {
+void Rewrite::discardTemporary() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+}
+
+// The owner first: a change of owner clears the set-user and set-group bits, which the mode then
+// puts back. The mode is checked afterwards, since the system may quietly refuse a bit.
+int Rewrite::keepIdentity(const struct stat& old) {
+    const Fault fault = ask(Step::Owner);
+    if (fault.error != 0) return fault.error;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return errno;
+    if (st.st_uid != old.st_uid || st.st_gid != old.st_gid) {
+        if (::fchown(fd_, st.st_uid != old.st_uid ? old.st_uid : static_cast<uid_t>(-1),
+                     st.st_gid != old.st_gid ? old.st_gid : static_cast<gid_t>(-1)) != 0)
+            return errno;
+    }
+    const mode_t mode = old.st_mode & 07777;
+    if (::fchmod(fd_, mode) != 0) return errno;
+    if (::fstat(fd_, &st) != 0) return errno;
+    if ((st.st_mode & 07777) != mode || st.st_uid != old.st_uid || st.st_gid != old.st_gid)
+        return EPERM;
+    return 0;
+}
+
+int Rewrite::writeAll(std::string_view bytes, off_t at) {
     while (!bytes.empty()) {
         const Fault fault = ask(Step::Write);
         int error = fault.error;
         ssize_t n = -1;
         if (error == 0) {
-            n = ::write(fd_, bytes.data(), std::min(bytes.size(), fault.limit));
+            n = ::pwrite(fd_, bytes.data(), std::min(bytes.size(), fault.limit), at);
             if (n < 0) error = errno;
         }
         if (error == EINTR) continue;
@@ -109,6 +176,7 @@ int Rewrite::writeAll(std::string_view bytes) {
         // A write that takes nothing would be retried for ever.
         if (n == 0) return EIO;
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        at += n;
     }
     return 0;
 }
@@ -156,6 +224,95 @@ std::string Rewrite::syncFolder() {
     if (error == 0 || error == EINVAL) return {};
     return "«" + name_ +
            "» se ha guardado, pero no se pudo asegurar en disco la carpeta: " + cause(error);
+}
+
+// The same file takes the new content, so its owner, group, mode and every hard link stay. The
+// steps are ordered so that the file reads, between any two of them, as the old content or as the
+// new one, never as fewer lines than either:
+//   1. a longer content first reserves its room: the file grows by NUL bytes, which a read drops;
+//   2. one write puts the new content at the start, followed by NUL bytes up to the old length
+//      when it is shorter, so no tail of an old line can read as an extra line;
+//   3. the NUL tail is cut off, and the file flushed to disk.
+// A failure after the write began puts the old content back.
+WriteResult Rewrite::inPlace(std::string_view bytes) {
+    if (const int e = openFile()) return fail("al abrir", e);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return fail("al abrir", errno);
+    std::string old(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < old.size()) {
+        const ssize_t n = ::pread(fd_, old.data() + got, old.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail("al leer", errno);
+        if (n == 0) break;  // shortened meanwhile
+        got += static_cast<std::size_t>(n);
+    }
+    old.resize(got);
+
+    const off_t oldSize = static_cast<off_t>(old.size());
+    const off_t newSize = static_cast<off_t>(bytes.size());
+    const off_t top = std::max(oldSize, newSize);
+    if (newSize > oldSize) {
+        if (const int e = reserve(oldSize, newSize)) {
+            ::ftruncate(fd_, oldSize);
+            return fail("al reservar espacio", e);
+        }
+    }
+    std::string padded(bytes);
+    padded.resize(static_cast<std::size_t>(top), '\0');
+    const char* when = nullptr;
+    int error = writeAll(padded, 0);
+    if (error != 0) {
+        when = "al escribir";
+    } else if (newSize < top && (error = truncate(newSize)) != 0) {
+        when = "al acortar";
+    } else if ((error = sync()) != 0) {
+        when = "al volcar a disco";
+    }
+    if (error != 0) {
+        std::string why = cause(error);
+        if (!restore(old)) why += "; el contenido anterior no se pudo restaurar";
+        return fail(when, why);
+    }
+    // After the fsync nothing is pending, so a failed close loses nothing.
+    ::close(fd_);
+    fd_ = -1;
+    return {};
+}
+
+int Rewrite::openFile() {
+    const Fault fault = ask(Step::OpenFile);
+    if (fault.error != 0) return fault.error;
+    fd_ = openRetrying(path_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    return fd_ < 0 ? errno : 0;
+}
+
+int Rewrite::reserve(off_t from, off_t to) {
+    const Fault fault = ask(Step::Reserve);
+    if (fault.error != 0) return fault.error;
+    const int error = ::posix_fallocate(fd_, from, to - from);
+    // Where the file system cannot reserve, the write itself finds out whether there is room.
+    return error == EOPNOTSUPP || error == EINVAL ? 0 : error;
+}
+
+int Rewrite::truncate(off_t size) {
+    const Fault fault = ask(Step::Truncate);
+    if (fault.error != 0) return fault.error;
+    return ::ftruncate(fd_, size) != 0 ? errno : 0;
+}
+
+// Puts the old bytes back after a failed rewrite in place; false when that failed too.
+bool Rewrite::restore(const std::string& old) {
+    std::string_view rest = old;
+    off_t at = 0;
+    while (!rest.empty()) {
+        const ssize_t n = ::pwrite(fd_, rest.data(), rest.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        rest.remove_prefix(static_cast<std::size_t>(n));
+        at += n;
+    }
+    return ::ftruncate(fd_, static_cast<off_t>(old.size())) == 0 && ::fsync(fd_) == 0;
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 #include <QTimer>
 
@@ -65,12 +68,13 @@ double contrast(const QColor& a, const QColor& b) {
 
 }  // namespace
 
-WindowView::WindowView(Window& window, const Pictures& pictures)
+WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* errors)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       window_(window),
-      pictures_(pictures) {
+      pictures_(pictures),
+      errors_(errors) {
     const auto& design = window.design();
     setWindowTitle(QString::fromStdString(design.caption));
     setFont(windowFont());
@@ -100,6 +104,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures)
                                        control) != window.tabOrder().end();
         view->widget()->setFocusPolicy(inOrder ? Qt::StrongFocus : Qt::NoFocus);
     }
+    note_ = new Note(this);  // made last, so it lies over every control
 }
 
 QWidget* WindowView::widgetOf(const Control& control) const {
@@ -120,6 +125,7 @@ void WindowView::syncAll() {
         if (control->takeChanged()) view->sync();
     if (window_.takeResized()) applySize();
     if (window_.takeMoved()) applyLeft();
+    tell();
 
     const Surface& surface = window_.surface();
     if (surface.revision() == shownRevision_) return;
@@ -139,6 +145,25 @@ void WindowView::syncAll() {
     shown_ = now;
     lastDamage_ = damage;
     if (!damage.isEmpty()) update(damage);
+}
+
+void WindowView::tell() {
+    const std::vector<Notice> notices = window_.takeNotices();
+    if (notices.empty()) return;
+    const Control* near = nullptr;
+    for (const Notice& notice : notices) {
+        std::fprintf(errors_, "velmo: %s\n", notice.text.c_str());
+        if (notice.near) near = notice.near;
+    }
+    std::fflush(errors_);
+    if (!near) return;
+    const QWidget* target = widgetOf(*near);
+    if (!target) return;
+    // Everything said about that control in this one action, in order, a line each.
+    QStringList lines;
+    for (const Notice& notice : notices)
+        if (notice.near == near) lines << QString::fromStdString(notice.text);
+    note_->showBeside(lines.join(QLatin1Char('\n')), *target);
 }
 
 QRect WindowView::pixelBounds(const DrawOp& op) const {

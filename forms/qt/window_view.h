@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "forms/qt/note.h"
 #include "forms/qt/widgets.h"
 #include "forms/window.h"
 
@@ -22,10 +24,12 @@ public:
     // The pictures by name; the window's icon is asked for as its name with "16" and "32".
     using Pictures = std::function<QPixmap(const std::string& name)>;
 
-    WindowView(Window& window, const Pictures& pictures);
+    // What the program tells the user goes to `errors` as one line each, "velmo: " and the text;
+    // what concerns a control shows beside it too, for a few seconds.
+    WindowView(Window& window, const Pictures& pictures, std::FILE* errors = stderr);
 
-    // Brings every widget that mirrors a changed control up to date, and repaints the part of
-    // the surface that changed.
+    // Brings every widget that mirrors a changed control up to date, tells the user what the
+    // program has to say, and repaints the part of the surface that changed.
     void syncAll();
     // Runs the program's handling of one piece of input, then syncs.
     void dispatch(const std::function<void()>& action);
@@ -33,6 +37,8 @@ public:
     QWidget* widgetOf(const Control& control) const;
     // Paints the window's background and the drawing surface, without the widgets over it.
     void paintSurface(QPainter& painter, const QRect& area) const;
+    // The note beside a control, hidden when none is shown.
+    const Note& note() const { return *note_; }
     // The pixels of the surface repainted by the last sync, for measuring.
     const QRegion& lastDamage() const { return lastDamage_; }
 
@@ -48,9 +54,12 @@ private:
     void applySize();
     void applyLeft();
     QRect pixelBounds(const DrawOp& op) const;
+    void tell();
 
     Window& window_;
     Pictures pictures_;
+    std::FILE* errors_;
+    Note* note_ = nullptr;
     std::vector<std::pair<Control*, ControlView*>> views_;
     std::vector<DrawOp> shown_;  // the operations as last painted
     std::uint64_t shownRevision_ = 0;

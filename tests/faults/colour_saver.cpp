@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         for (std::size_t j = 0; j < lines.size(); ++j) lineas[j] = lines[j];
         const std::string announce = std::to_string(next) + "\n";
         if (::write(STDOUT_FILENO, announce.data(), announce.size()) < 0) return 2;
-        if (!palette::escribirlineas(lineas, static_cast<int>(lines.size()), nullptr, files))
+        if (!palette::escribirlineas(lineas, static_cast<int>(lines.size()), nullptr, files).ok)
             return 1;
     }
 }

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "forms/colour_word.h"
+#include "forms/notice.h"
 #include "forms/posix/posix_file_system.h"
 #include "palette/colour_file.h"
 #include "support/scratch_folder.h"
 #include "support/small_disk.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace faults {
@@ -94,9 +96,7 @@ public:
     Program() : Program(std::make_unique<forms::PosixFileSystem>()) {}
     explicit Program(std::unique_ptr<forms::FileSystem> files)
         : files_(std::move(files)), form(*files_, '.') {
-        form.window.setScreenWidth(15360);
-        form.window.resized(6000, 7000, forms::WindowState::Normal);
-        form.window.activated();
+        testing_support::start(form);
     }
 
     void setLight(const std::array<int, 3>& rgb) {
@@ -113,6 +113,12 @@ public:
     void erase(int i) {
         form.Label7[static_cast<std::size_t>(i)].onClick();
         form.Command4.click();
+    }
+    // What the window has told the user since the last call, a line each.
+    std::string told() {
+        std::string lines;
+        for (const forms::Notice& notice : form.window.takeNotices()) lines += notice.text + "\n";
+        return lines;
     }
     // The colours that swatches 0..count-1 show.
     std::vector<forms::ColourWord> swatches(int count) const {
@@ -135,14 +141,6 @@ inline std::vector<forms::ColourWord> wordsOf(std::initializer_list<int> colours
         words.push_back(forms::ColourWord::fromRgb(r, g, b));
     }
     return words;
-}
-
-// What the program printed on standard error while `action` ran.
-template <typename Action>
-std::string stderrOf(Action&& action) {
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
 }
 
 }  // namespace faults

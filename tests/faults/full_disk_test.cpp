@@ -48,7 +48,8 @@ TEST_P(FullDisk, KeepsTheOldFileUntilThereIsRoomAgain) {
     Program p(sickFiles(sickness));
     ASSERT_EQ(p.form.palette.ultimo, 2);
 
-    const std::string saving = stderrOf([&] { p.save(3); });
+    p.save(3);
+    const std::string saving = p.told();
     EXPECT_NE(saving.find("«colora»"), std::string::npos) << saving;
     EXPECT_NE(saving.find(std::strerror(row.sickness.error)), std::string::npos) << saving;
     EXPECT_TRUE(leftovers().empty());
@@ -63,14 +64,16 @@ TEST_P(FullDisk, KeepsTheOldFileUntilThereIsRoomAgain) {
     shown.push_back(forms::system_colour::buttonFace);
     EXPECT_EQ(p.swatches(4), shown);
 
-    const std::string deleting = stderrOf([&] { p.erase(1); });
+    p.erase(1);
+    const std::string deleting = p.told();
     EXPECT_NE(deleting.find("«colora»"), std::string::npos) << deleting;
     EXPECT_EQ(readBytes("colora"), savedFile(3));
     EXPECT_EQ(p.swatches(3), wordsOf({0, 1, 2}));
     EXPECT_TRUE(leftovers().empty());
 
     sickness->on = false;  // room again
-    EXPECT_EQ(stderrOf([&] { p.save(3); }), "");
+    p.save(3);
+    EXPECT_EQ(p.told(), "");
     EXPECT_EQ(readBytes("colora"), savedFile(4));
     EXPECT_EQ(p.form.palette.ultimo, 3);
 }
@@ -112,14 +115,16 @@ TEST_P(RealFullDisk, KeepsTheOldFileUntilThereIsRoomAgain) {
 
     Program p;
     ASSERT_EQ(p.form.palette.ultimo, 2);
-    const std::string saving = stderrOf([&] { p.save(3); });
+    p.save(3);
+    const std::string saving = p.told();
     EXPECT_NE(saving.find(std::strerror(ENOSPC)), std::string::npos) << saving;
     EXPECT_EQ(readBytes("colora"), savedFile(3));
     EXPECT_TRUE(leftovers().empty());
     EXPECT_EQ(p.form.palette.ultimo, 2);
 
     fs::remove_all("filler");
-    EXPECT_EQ(stderrOf([&] { p.save(3); }), "");
+    p.save(3);
+    EXPECT_EQ(p.told(), "");
     EXPECT_EQ(readBytes("colora"), savedFile(4));
 }
 

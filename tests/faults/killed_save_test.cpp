@@ -90,12 +90,20 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
         current = *now;
         next = last + 1;
     }
-    // A kill inside a rewrite leaves its temporary file behind; it is hidden and harmless.
+    // A kill inside a rewrite leaves its temporary file behind, hidden.
     const std::size_t cutShort = leftovers().size();
     std::cout << kills << " kills, " << cutShort << " inside a rewrite, " << next
               << " rewrites begun\n";
     EXPECT_GE(kills, 50) << "too few kills in the time allowed";
     EXPECT_GT(cutShort, 0u) << "no kill landed inside a rewrite";
+
+    // The next start clears them away, once they are older than a rewrite could take.
+    for (const std::string& name : leftovers())
+        fs::last_write_time(name, fs::last_write_time(name) - std::chrono::hours(1));
+    EXPECT_EQ(forms::PosixFileSystem().removeStaleTemporaries("colora"),
+              static_cast<int>(cutShort));
+    EXPECT_TRUE(leftovers().empty());
+    EXPECT_EQ(readBytes("colora"), current);
 
     // The program starts on what is left and saves as usual.
     Program p;

@@ -10,11 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "embedded/colorpre.h"
 #include "fault_support.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace faults {
 namespace {
@@ -84,10 +81,12 @@ TEST_P(OddColora, IsNotReplacedAndTheWindowWorks) {
     ::alarm(30);
 
     std::optional<Program> p;
-    stderrOf([&] { p.emplace(); });
+    p.emplace();
+    p->told();  // what it says about an odd colora at start is not what this test is about
     ASSERT_EQ(p->form.palette.ultimo, row.shown - 1);
 
-    const std::string saving = stderrOf([&] { p->save(9); });
+    p->save(9);
+    const std::string saving = p->told();
     EXPECT_EQ(kindOf("colora"), kind) << "what stood at colora is still there";
     if (row.saveGoesTo.empty()) {
         EXPECT_NE(saving.find("«colora»"), std::string::npos) << saving;
@@ -112,7 +111,7 @@ TEST_P(OddColora, IsNotReplacedAndTheWindowWorks) {
     p->form.Command5.click();
     p->form.Label7[0].onClick();
     EXPECT_EQ(p->form.Label7[0].border(), forms::Border::None);
-    stderrOf([&] { p->form.Command6.click(); });
+    p->form.Command6.click();
     ::alarm(0);
 }
 
@@ -133,7 +132,8 @@ TEST_P(OddColorpre, ShowsElevenExamplesAndSaysWhyWhenTheyAreTheProgramsOwn) {
     if (!row.make()) GTEST_SKIP() << "this user cannot make one: " << std::strerror(errno);
     ::alarm(30);
     Program p;
-    const std::string said = stderrOf([&] { p.form.Command5.click(); });
+    p.form.Command5.click();
+    const std::string said = p.told();
     EXPECT_EQ(said.find("«colorpre»") != std::string::npos, !row.fromFile) << said;
 
     palette::Lineas examples;

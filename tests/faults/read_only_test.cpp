@@ -32,6 +32,8 @@ protected:
             if (row.saved >= 0) writeBytes("colora", savedFile(row.saved));
             return remountReadOnly();
         }
+        // A file the user may write is rewritten in place even in a closed folder.
+        if (fs::exists("colora")) fs::permissions("colora", fs::perms::owner_read);
         fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
         return true;
     }
@@ -46,7 +48,8 @@ TEST_P(ReadOnly, KeepsTheSavedColoursAndTheWindowWorks) {
 
     Program p;
     ASSERT_EQ(p.form.palette.ultimo, n - 1);
-    const std::string saving = stderrOf([&] { p.save(200); });
+    p.save(200);
+    const std::string saving = p.told();
     EXPECT_NE(saving.find("«colora»"), std::string::npos) << saving;
     EXPECT_EQ(readBytes("colora"), before);
     EXPECT_EQ(p.form.palette.ultimo, n - 1);
@@ -54,7 +57,8 @@ TEST_P(ReadOnly, KeepsTheSavedColoursAndTheWindowWorks) {
     EXPECT_EQ(p.form.Label7[n].backColour(), forms::system_colour::buttonFace);
 
     if (n > 0) {
-        const std::string deleting = stderrOf([&] { p.erase(0); });
+        p.erase(0);
+        const std::string deleting = p.told();
         EXPECT_NE(deleting.find("«colora»"), std::string::npos) << deleting;
         EXPECT_EQ(readBytes("colora"), before);
         EXPECT_EQ(p.form.palette.ultimo, n - 1);

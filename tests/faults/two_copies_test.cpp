@@ -54,19 +54,18 @@ TEST_F(TwoCopies, TakingTurnsLoseNothing) {
     for (const Turn& t : turns) {
         SCOPED_TRACE(t.what);
         Program& p = copies[t.copy];
-        const std::string said = stderrOf([&] {
-            switch (t.act) {
-                case Act::Save:
-                    p.save(t.arg);
-                    break;
-                case Act::Select:
-                    p.form.Label7[static_cast<std::size_t>(t.arg)].onClick();
-                    break;
-                case Act::Delete:
-                    p.form.Command4.click();
-                    break;
-            }
-        });
+        switch (t.act) {
+            case Act::Save:
+                p.save(t.arg);
+                break;
+            case Act::Select:
+                p.form.Label7[static_cast<std::size_t>(t.arg)].onClick();
+                break;
+            case Act::Delete:
+                p.form.Command4.click();
+                break;
+        }
+        const std::string said = p.told();
         EXPECT_EQ(readBytes("colora"), fileOf(t.after));
         EXPECT_EQ(said.empty(), !t.refused) << said;
         if (t.act != Act::Select) {
@@ -82,7 +81,8 @@ TEST_F(TwoCopies, TheTwentySecondColourOfOneIsNotPushedOutByTheOther) {
     a.save(100);
     EXPECT_FALSE(a.form.Command3.enabled());
     ASSERT_TRUE(b.form.Command3.enabled()) << "B has seen 21 colours only";
-    const std::string said = stderrOf([&] { b.save(101); });
+    b.save(101);
+    const std::string said = b.told();
     EXPECT_NE(said.find("«colora»"), std::string::npos);
     EXPECT_EQ(readBytes("colora"), savedFile(21) + line(100) + "\r\n");
     EXPECT_EQ(b.form.palette.ultimo, 21);
@@ -100,7 +100,6 @@ TEST_F(TwoCopies, ManyTurnsAtRandomKeepEveryColourNotDeleted) {
         const int c = static_cast<int>(random() % 2);
         Program& p = copies[c];
         const int what = static_cast<int>(random() % 3);
-        testing::internal::CaptureStderr();
         if (what == 0 && p.form.Command3.enabled()) {
             p.save(next);
             if (file.size() < 22) file.push_back(next);
@@ -117,7 +116,7 @@ TEST_F(TwoCopies, ManyTurnsAtRandomKeepEveryColourNotDeleted) {
             seen[c] = file;
             selected[c] = -1;
         }
-        testing::internal::GetCapturedStderr();
+        p.told();
         ASSERT_EQ(readBytes("colora").value_or(""), fileOf(file)) << "turn " << turn;
     }
 }

@@ -2,17 +2,13 @@
 // keep every slot that was not read into, and a rewrite of what was read must read back the same.
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "embedded/colorpre.h"
 #include "fuzz_support.h"
 #include "palette/colour_file.h"
 #include "support/memory_files.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace {
 
@@ -33,7 +29,9 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
     folder.files["colora"] = std::string(bytes);
     const Lineas before = marked();
     Lineas lineas = before;
-    const int n = palette::leerlineas(lineas, folder);
+    const palette::SavedLines read = palette::leerlineas(lineas, folder);
+    FUZZ_CHECK(read.n && read.failure.empty());
+    const int n = read.count();
     FUZZ_CHECK(n >= 0 && n <= palette::savedSlots);
 
     const std::vector<std::string> lines = fuzzing::linesOf(bytes);
@@ -50,18 +48,18 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
 
     // Writing back what was read gives the lines, each with CR LF, and reading that again gives
     // the same lines: one rewrite brings any file to the program's own form.
-    FUZZ_CHECK(palette::escribirlineas(lineas, n, nullptr, folder));
+    FUZZ_CHECK(palette::escribirlineas(lineas, n, nullptr, folder).ok);
     const std::vector<std::string> first(lines.begin(), lines.begin() + n);
     FUZZ_CHECK(folder.files["colora"] == fuzzing::withCrLf(first));
     Lineas again = marked();
-    FUZZ_CHECK(palette::leerlineas(again, folder) == n);
+    FUZZ_CHECK(palette::leerlineas(again, folder).n == n);
     for (int i = 0; i < n; ++i) FUZZ_CHECK(again[i] == lineas[i]);
 
     // A save adds exactly one line after the ones read; the file never grows past 22.
     if (n < palette::savedSlots && !holdsLineEnd(extra)) {
-        FUZZ_CHECK(palette::escribirlineas(lineas, n, &extra, folder));
+        FUZZ_CHECK(palette::escribirlineas(lineas, n, &extra, folder).ok);
         Lineas saved = marked();
-        FUZZ_CHECK(palette::leerlineas(saved, folder) == n + 1);
+        FUZZ_CHECK(palette::leerlineas(saved, folder).n == n + 1);
         for (int i = 0; i < n; ++i) FUZZ_CHECK(saved[i] == lineas[i]);
         FUZZ_CHECK(saved[static_cast<std::size_t>(n)] == extra);
     }
@@ -69,7 +67,8 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
     // A failed rewrite leaves the file as it was.
     folder.failWrites = true;
     const std::string kept = folder.files["colora"];
-    FUZZ_CHECK(!palette::escribirlineas(lineas, 0, nullptr, folder));
+    const forms::WriteResult refused = palette::escribirlineas(lineas, 0, nullptr, folder);
+    FUZZ_CHECK(!refused.ok && refused.failure.find("«colora»") != std::string::npos);
     FUZZ_CHECK(folder.files["colora"] == kept);
 }
 
@@ -78,10 +77,12 @@ void checkExamples(std::string_view bytes) {
     folder.files["colorpre"] = std::string(bytes);
     const Lineas before = marked();
     Lineas lineas = before;
-    palette::leerejemplos(lineas, folder);
+    const std::string why = palette::leerejemplos(lineas, folder);
 
     std::vector<std::string> lines = fuzzing::linesOf(bytes);
-    // A short file is not mixed with anything: the program's own examples stand in whole.
+    // A short file is not mixed with anything: the program's own examples stand in whole, and
+    // the user is told so.
+    FUZZ_CHECK(why.empty() == (lines.size() >= 11));
     if (lines.size() < 11) lines = fuzzing::linesOf(velmo::embedded::colorpre);
     FUZZ_CHECK(lines.size() >= 11);
     for (std::size_t i = 0; i < lineas.size(); ++i) {
@@ -90,12 +91,6 @@ void checkExamples(std::string_view bytes) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The reasons printed for a short "colorpre" would drown the fuzzer's own output.
-    std::cerr.rdbuf(nullptr);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::Input input(data, size);

@@ -5,21 +5,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "embedded/colorpre.h"
 #include "forms/colour_word.h"
 #include "fuzz_support.h"
 #include "palette/colour_file.h"
 #include "support/memory_files.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
-
-namespace velmo::embedded {
-extern const std::string_view colorpre;
-}
 
 namespace {
 
@@ -135,8 +132,6 @@ private:
         form_.reset();
         form_ = std::make_unique<ui::Form1>(folder_, '.');
         ui::Form1& f = *form_;
-        f.window.setScreenWidth(15360);
-        f.window.resized(6000, 7000, forms::WindowState::Normal);
         m_.slot.fill(Rgb{0, 0, 0});  // the tables start at zero
         m_.swatch.fill(buttonFace);
         m_.tip.fill("");
@@ -144,7 +139,7 @@ private:
         m_.examples = false;
         m_.saveEnabled = true;
         m_.infoOpen = false;
-        f.window.activated();
+        testing_support::start(f);
         m_.bars = {f.HScroll1.value(), f.HScroll2.value(), f.HScroll3.value()};
         loadSaved();
         check();
@@ -210,10 +205,14 @@ private:
             std::vector<std::string> lines(m_.file.begin(),
                                            m_.file.begin() + static_cast<std::ptrdiff_t>(n));
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
-            // The swatch that falls empty is cleared once the file has lost its line.
+            // The swatches that fall empty are cleared once the file has lost its line: the last
+            // one it held and any past its end that still showed a colour.
             if (!folder_.failWrites) {
-                m_.swatch[n - 1] = buttonFace;
-                m_.tip[n - 1].clear();
+                const int last = std::max(static_cast<int>(n) - 1, m_.ultimo);
+                for (int i = static_cast<int>(n) - 1; i <= last; ++i) {
+                    m_.swatch[i] = buttonFace;
+                    m_.tip[i].clear();
+                }
             }
             rewrite(lines);
         } else {
@@ -379,12 +378,6 @@ private:
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The program's one-line reasons for a failed read or write would drown the fuzzer's output.
-    std::cerr.rdbuf(nullptr);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::Input in(data, size);

@@ -18,4 +18,10 @@ trap 'rm -rf "$work"' EXIT
     { cat "$work/install.log" >&2; fail "cmake --install"; }
 check_tree "$work/prefix" "$source" "$version"
 check_launcher "$work/prefix"
+# A small full disk needs a mount table of the test's own, which only root may make.
+if [ "$(id -u)" -eq 0 ] && unshare -m --propagation private true 2>/dev/null; then
+    unshare -m --propagation private bash "$(dirname "$0")/full_disk_launch.sh" "$work/prefix" "$work"
+else
+    echo "no private mount table here: the first copy on a full disk is not tried"
+fi
 echo "installed tree and launcher: ok"

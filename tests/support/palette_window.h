@@ -14,6 +14,7 @@
 #include "forms/posix/posix_file_system.h"
 #include "support/memory_files.h"
 #include "support/scratch_folder.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace forms {
@@ -107,8 +108,7 @@ protected:
         ScratchFolder::write("colora", colora);
         ScratchFolder::write("colorpre", colorpre_);
         form_ = std::make_unique<ui::Form1>(files_, '.');
-        form_->window.resized(5625, 6465, forms::WindowState::Normal);
-        form_->window.activated();
+        testing_support::start(*form_);
         return *form_;
     }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QTimer>
+
+namespace forms::qt {
+
+// A note beside a control, in the colours of a tool tip, that goes away by itself after a few
+// seconds or at a click: how the window tells the user why an action was refused, without a box
+// that must be closed.
+class Note final : public QLabel {
+public:
+    static constexpr int kShownMilliseconds = 6000;
+
+    explicit Note(QWidget* window);
+
+    // Shows the text just below `target`, a widget of the same window, or above it when there is
+    // no room below; a note already shown gives way to the new one.
+    void showBeside(const QString& text, const QWidget& target);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace forms::qt
