@@ -1,6 +1,7 @@
 // The program in a browser: the window and its files, and the few functions that the page calls.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/web/storage_files.h"
@@ -86,7 +87,7 @@ __attribute__((export_name("velmo_check_colours"))) int velmoCheckColours(const 
                                                                           int truncated) {
     OneFile file({bytes, length}, truncated != 0);
     palette::Lineas lineas;
-    const auto n = palette::readSavedForRewrite(lineas, file);
+    const std::optional<int> n = palette::leerlineas(lineas, file).n;
     if (!n) {
         checked = "el archivo es demasiado grande";
         return 1;

@@ -35,6 +35,7 @@ Velmo.start = async (assets) => {
   await assets.fonts;  // captions are measured in the shipped faces
   const client = document.getElementById('velmo-client');
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
+  renderer.onNotice = Velmo.note;
   program.start(screen.width || 1024, separator.charCodeAt(0));
   document.title = 'Mezcla de colores Velmo';
   renderer.update();

@@ -49,6 +49,39 @@ Velmo.Renderer = class {
       this.show(view, change);
     }
     if (frame.surface) this.paintSurface(frame.surface);
+    if (frame.notices) this.tell(frame.notices);
+  }
+
+  // What the program tells the user: each line to the console and the page's notes, and what
+  // concerns a control in a note beside it, for a few seconds or until it is clicked.
+  tell(notices) {
+    for (const { text } of notices) {
+      console.warn('velmo: ' + text);
+      if (this.onNotice) this.onNotice(text);
+    }
+    const near = notices.reduce((found, n) => (n.near >= 0 ? n.near : found), -1);
+    if (near < 0) return;
+    const lines = notices.filter((n) => n.near === near).map((n) => n.text);
+    if (!this.note) {
+      this.note = document.createElement('div');
+      this.note.className = 'velmo-note';
+      this.note.setAttribute('role', 'alert');
+      this.note.addEventListener('mousedown', () => { this.note.hidden = true; });
+      this.root.append(this.note);  // last, so it lies over every control
+    }
+    const note = this.note;
+    note.textContent = lines.join('\n');
+    note.hidden = false;
+    note.style.maxWidth = this.width - 4 + 'px';
+    const [x, y, , h] = this.views[near].state.rect;
+    const gap = 3, margin = 2;
+    const width = note.offsetWidth, height = note.offsetHeight;
+    let top = y + h + gap;
+    if (top + height > this.height - margin) top = y - gap - height;
+    note.style.left = Math.max(margin, Math.min(x, this.width - margin - width)) + 'px';
+    note.style.top = Math.max(margin, top) + 'px';
+    clearTimeout(this.noteTimer);
+    this.noteTimer = setTimeout(() => { note.hidden = true; }, 6000);
   }
 
   build(frame) {

@@ -118,6 +118,7 @@ const std::string& WebView::frame() {
     window_.takeResized();  // the page's window keeps its size; the frame is the page's own
     window_.takeMoved();
     if (whole || window_.surface().revision() != shownRevision_) describeSurface();
+    describeNotices();
     json_.close();
     described_ = true;
     return json_.text();
@@ -194,6 +195,18 @@ void WebView::describeControl(int index, bool whole) {
         }
     }
     json_.close();
+}
+
+void WebView::describeNotices() {
+    const std::vector<Notice> notices = window_.takeNotices();
+    if (notices.empty()) return;
+    json_.key("notices").openArray();
+    for (const Notice& notice : notices) {
+        const auto at = std::find(controls_.begin(), controls_.end(), notice.near);
+        const int near = at == controls_.end() ? -1 : static_cast<int>(at - controls_.begin());
+        json_.open().field("text", notice.text).field("near", near).close();
+    }
+    json_.closeArray();
 }
 
 void WebView::describeSurface() {

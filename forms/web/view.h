@@ -39,6 +39,7 @@ private:
     void describeWindow();
     void describeControl(int index, bool whole);
     void describeSurface();
+    void describeNotices();
 
     Window& window_;
     std::vector<Control*> controls_;

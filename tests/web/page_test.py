@@ -251,6 +251,20 @@ class Palette(Page):
         self.assertEqual(self.stored(), ' 1, 2, 3\r\n 5, 0, 0\r\n')
         self.assertEqual([self.swatch(0), self.swatch(1)], ['rgb(1, 2, 3)', 'rgb(5, 0, 0)'])
 
+    def test_a_refused_save_is_told_beside_its_button(self):
+        self.js('Storage.prototype.setItem = () => {'
+                '  throw new DOMException("full", "QuotaExceededError"); };')
+        self.click('Command3')
+        note = self.driver.find_element(By.CSS_SELECTOR, '.velmo-note')
+        self.assertEqual(note.text, 'no se puede guardar «colora»: '
+                                    'el almacenamiento del navegador está lleno')
+        self.assertIn(note.text, self.driver.find_element(By.ID, 'velmo-notes').text)
+        self.assertEqual(self.stored(), None)
+        self.assertEqual(self.swatch(0), 'rgb(239, 239, 239)')
+        button = self.rect('Command3')
+        self.assertEqual(note.rect['y'] - self.c('Command3').rect['y'], button[3] + 3,
+                         'just below the button')
+
     def test_loading_and_downloading_colora(self):
         folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-files-'))
         files = [  # name, bytes, the note that follows, the swatch 0 after it

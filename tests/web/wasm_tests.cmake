@@ -12,9 +12,10 @@ target_compile_definitions(velmo_wasm_gtest PUBLIC GTEST_HAS_PTHREAD=0 GTEST_HAS
 target_link_libraries(velmo_wasm_gtest PUBLIC wasi-emulated-getpid wasi-emulated-signal
   wasi-emulated-process-clocks)
 
-add_library(velmo_wasm_test_support STATIC ${PROJECT_SOURCE_DIR}/tests/support/memory_files.cpp)
+add_library(velmo_wasm_test_support STATIC ${PROJECT_SOURCE_DIR}/tests/support/memory_files.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/started_window.cpp)
 target_include_directories(velmo_wasm_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(velmo_wasm_test_support PUBLIC velmo_forms velmo_options)
+target_link_libraries(velmo_wasm_test_support PUBLIC velmo_ui velmo_forms velmo_options)
 
 include(${CMAKE_CURRENT_LIST_DIR}/wasm_test_names.cmake)
 foreach(name ${VELMO_WASM_TESTS})
