@@ -22,6 +22,15 @@ struct Font {
 
 enum class Kind { ScrollBar, Label, Button, Line, Shape, Picture, TextBox };
 
+// The keys that reach a control's own key event; a binding maps its keyboard onto them.
+enum class Key { Left, Right, Up, Down, Home, End, Space, Enter };
+
+inline bool contains(const Rect& outer, const Rect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
 // What every control has: a name, a place and the properties that code may change on any control.
 // Setters record a change only when the value differs, so the binding updates only what moved.
 class Control {
@@ -38,6 +47,10 @@ public:
     void setVisible(bool visible) { assign(visible_, visible); }
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(std::string text) { assign(toolTip_, std::move(text)); }
+    // Whether Tab stops at the control, when it is in the window's keyboard order, shown, enabled
+    // and not covered by another control.
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool stop) { assign(tabStop_, stop); }
 
     // Design-time set-up, before the window is shown; records no change.
     void place(std::string name, Rect rect) {
@@ -77,6 +90,7 @@ private:
     Rect rect_;
     bool visible_ = true;
     std::string toolTip_;
+    bool tabStop_ = true;
     std::string accessibleName_;
     bool changed_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -70,6 +71,7 @@ public:
 
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
+    std::function<void(Key)> onKey;  // a key pressed while the label has the focus
 
 private:
     std::string caption_;
@@ -183,7 +185,13 @@ public:
     }
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { assign(text_, std::move(text)); }
+    // Every assignment, of the same text too, shows the text from its start.
+    void setText(std::string text) {
+        text_ = std::move(text);
+        ++textSets_;
+        markChanged();
+    }
+    std::uint64_t textSets() const { return textSets_; }
     int top() const { return rect().top; }
     void setTop(int top) { assign(mutableRect().top, top); }
     int height() const { return rect().height; }
@@ -195,6 +203,7 @@ private:
     ColourWord fore_ = system_colour::windowText;
     Font font_;
     std::string text_;
+    std::uint64_t textSets_ = 0;
 };
 
 // A control array: the controls share one event procedure, which receives the index.
@@ -216,6 +225,10 @@ public:
     void onMouseMove(std::function<void(int)> handler) {
         for (std::size_t i = 0; i < N; ++i)
             items_[i].onMouseMove = [handler, i] { handler(static_cast<int>(i)); };
+    }
+    void onKey(std::function<void(int, Key)> handler) {
+        for (std::size_t i = 0; i < N; ++i)
+            items_[i].onKey = [handler, i](Key key) { handler(static_cast<int>(i), key); };
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,8 +35,28 @@ public:
 
     // The controls from back to front; the binding creates their widgets in this order.
     std::vector<Control*>& stacking() { return stacking_; }
+    const std::vector<Control*>& stacking() const { return stacking_; }
     // The keyboard order, and the control that has the focus when the window opens (the first).
     std::vector<Control*>& tabOrder() { return tabOrder_; }
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+
+    // Whether a control shown in front of this one hides it whole, as the information panel hides
+    // the bars and the swatches: a covered control takes no focus and no keys.
+    bool covered(const Control& control) const {
+        const auto at = std::find(stacking_.begin(), stacking_.end(), &control);
+        if (at == stacking_.end()) return false;
+        return std::any_of(at + 1, stacking_.end(), [&](const Control* front) {
+            return front->visible() && contains(front->rect(), control.rect());
+        });
+    }
+
+    // Asks for the keyboard focus on a control; the binding moves it there after the procedure.
+    void setFocus(Control& control) { focusRequest_ = &control; }
+    Control* takeFocusRequest() {
+        Control* asked = focusRequest_;
+        focusRequest_ = nullptr;
+        return asked;
+    }
 
     int outerWidth() const { return outerWidth_; }
     int outerHeight() const { return outerHeight_; }
@@ -97,6 +118,7 @@ private:
     std::vector<Control*> stacking_;
     std::vector<Control*> tabOrder_;
     std::vector<Notice> notices_;
+    Control* focusRequest_ = nullptr;
     int outerWidth_ = 0;
     int outerHeight_ = 0;
     float left_ = 0;

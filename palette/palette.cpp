@@ -139,7 +139,7 @@ void Palette::Command3_Click() {
     } else {
         const std::string seen =
             lineacolor(c_.HScroll1.value(), c_.HScroll2.value(), c_.HScroll3.value());
-        told(escribirlineas(lineas, n, &seen, files_), c_.Command3);
+        told(escribirlineas(lineas, n, &seen, files_, read.byteOrderMark), c_.Command3);
     }
     guardados();
 }
@@ -171,7 +171,7 @@ void Palette::Command4_Click() {
     // failed rewrite the reload puts the file's lines back and the palette stays as it was. When
     // another program shortened the file since the last load, the swatches past its new end were
     // still showing colours that are gone; they fall empty too.
-    if (told(escribirlineas(lineas, n - 1, nullptr, files_), c_.Command4)) {
+    if (told(escribirlineas(lineas, n - 1, nullptr, files_, read.byteOrderMark), c_.Command4)) {
         c_.Label7[elegido].setBorder(forms::Border::Single);
         for (int k = n - 1; k <= std::max(n - 1, static_cast<int>(ultimo)); ++k) {
             c_.Label7[k].setBackColour(forms::system_colour::buttonFace);

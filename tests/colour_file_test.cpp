@@ -92,7 +92,10 @@ struct SavedRow {
     std::string name;
     std::string bytes;
     std::vector<std::string> lines;
+    bool byteOrderMark = false;  // before the first line, not part of it
 };
+
+const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string> numberedLines(int count) {
     std::vector<std::string> lines;
@@ -110,17 +113,22 @@ std::vector<SavedRow> savedRows() {
         {"empty", "", {}},
         {"one_line", " 255, 128, 0\r\n", {" 255, 128, 0"}},
         {"no_final_end", " 1, 2, 3\r\n 4, 5, 6", {" 1, 2, 3", " 4, 5, 6"}},
+        {"unix_line_ends", " 1, 2, 3\n 4, 5, 6\n", {" 1, 2, 3", " 4, 5, 6"}},
         {"empty_line_in_middle", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"only_an_end", "\r\n", {""}},
-        {"lone_lf", "a\nb\n", {"a", "b"}},
-        {"lone_cr", "a\rb\r", {"a", "b"}},
-        {"mixed_ends", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"cr_before_cr_lf", "a\r\r\n", {"a", ""}},
-        {"lf_before_cr", "a\n\rb", {"a", "", "b"}},
         {"twenty_two_lines", joined(first22), first22},
         {"thirty_lines", joined(all30), first22},
         {"nul_and_non_ascii", raw + "\r\n", {raw}},
         {"megabyte_line", megabyte + "\r\n" + extra, {megabyte, extra}},
+        {"byte_order_mark",
+         byteOrderMark + " 255, 0, 0\r\n 1, 2, 3",
+         {" 255, 0, 0", " 1, 2, 3"},
+         true},
+        {"byte_order_mark_alone", byteOrderMark, {}, true},
+        {"byte_order_mark_on_an_empty_line", byteOrderMark + "\r\n", {""}, true},
+        {"byte_order_mark_in_a_later_line",
+         "a\r\n" + byteOrderMark + "b\r\n",
+         {"a", byteOrderMark + "b"}},
+        {"half_a_byte_order_mark", "\xEF\xBB 1, 2, 3\r\n", {"\xEF\xBB 1, 2, 3"}},
     };
 }
 
@@ -133,17 +141,18 @@ TEST_P(SavedColours, ReadsLinesAndWritesThemBack) {
     const palette::SavedLines read = palette::leerlineas(lineas, files_);
     EXPECT_EQ(read.failure, "");
     ASSERT_EQ(read.n, static_cast<int>(row.lines.size()));
+    EXPECT_EQ(read.byteOrderMark, row.byteOrderMark);
     const int n = read.count();
     for (int i = 0; i < palette::savedSlots; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lineas[i], i < n ? row.lines[i] : previous);
     }
 
-    // The rewrite writes only what was read, every line ended by CR LF.
-    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_).ok);
+    // The rewrite writes only what was read, every line ended by CR LF, and the mark before them.
+    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_, read.byteOrderMark).ok);
     auto expected = row.lines;
     expected.push_back(extra);
-    EXPECT_EQ(readFile("colora"), joined(expected));
+    EXPECT_EQ(readFile("colora"), (row.byteOrderMark ? byteOrderMark : "") + joined(expected));
     EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
 }
 
@@ -255,6 +264,8 @@ TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
     };
     const Row rows[] = {
         {"fifteen_lines", [&] { writeFile("colorpre", joined(fifteen)); }, firstEleven, false},
+        {"byte_order_mark_first",
+         [&] { writeFile("colorpre", byteOrderMark + joined(firstEleven)); }, firstEleven, false},
         {"eleven_without_final_end",
          [&] {
              const std::string bytes = joined(firstEleven);

@@ -6,11 +6,14 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -131,10 +134,21 @@ TEST_F(PosixFiles, ReadGivesTheBytesOrSaysWhy) {
          "no es un fichero normal"},
         {"link_to_dev_zero", [] { fs::create_symlink("/dev/zero", "colora"); },
          forms::ReadStatus::Failed, "", "no es un fichero normal"},
+        {"link_to_dev_null", [] { fs::create_symlink("/dev/null", "colora"); },
+         forms::ReadStatus::Failed, "", "no es un fichero normal"},
+        {"link_to_a_folder",
+         [] {
+             fs::create_directory("shelf");
+             fs::create_symlink("shelf", "colora");
+         },
+         forms::ReadStatus::Failed, "", "Is a directory"},
+        {"link_loop", [] { fs::create_symlink("colora", "colora"); }, forms::ReadStatus::Failed, "",
+         "Too many levels of symbolic links"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove_all("colora");
+        fs::remove_all("shelf");
         row.arrange();
         const forms::ReadResult read = files_.read("colora");
         EXPECT_EQ(read.status, row.status);
@@ -320,12 +334,23 @@ TEST_F(PosixFiles, WhatStandsInTheWayIsNotReplaced) {
         {"link_loop", [] { fs::create_symlink("colora", "colora"); }, ""},
         {"link_into_a_missing_folder", [] { fs::create_symlink("gone/colours", "colora"); }, ""},
         {"named_pipe", [] { ::mkfifo("colora", 0644); }, ""},
+        {"link_to_a_folder",
+         [] {
+             fs::create_directory("shelf");
+             fs::create_symlink("shelf", "colora");
+         },
+         ""},
+        {"link_to_dev_null", [] { fs::create_symlink("/dev/null", "colora"); }, ""},
+        // As /dev/null; only root may make one, and the row then stands for every device.
+        {"device_node", [] { ::mknod("colora", S_IFCHR | 0666, makedev(1, 3)); }, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove_all("colora");
+        fs::remove_all("shelf");
         row.arrange();
         const auto kind = fs::symlink_status("colora").type();
+        if (kind == fs::file_type::not_found) continue;  // a device only root can make
         const forms::WriteResult written = files_.replace("colora", newBytes);
         EXPECT_FALSE(written.ok);
         expectNamed(written.failure, "");
@@ -333,7 +358,8 @@ TEST_F(PosixFiles, WhatStandsInTheWayIsNotReplaced) {
         if (!row.kept.empty()) {
             EXPECT_EQ(ScratchFolder::bytes(row.kept), oldBytes);
         }
-        EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+        for (const std::string& name : entries()) EXPECT_NE(name.rfind(".colora.", 0), 0u) << name;
     }
 }
 
@@ -429,6 +455,48 @@ Identity identityOf(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {0, 0, 0};
     return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+// The extended attributes of a file, names and values; an access control list is one of them.
+std::map<std::string, std::string> attributesOf(const fs::path& path) {
+    std::map<std::string, std::string> attributes;
+    std::vector<char> names(4096);
+    const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
+    for (ssize_t at = 0; at < size;) {
+        const std::string name = names.data() + at;
+        at += static_cast<ssize_t>(name.size()) + 1;
+        std::vector<char> value(4096);
+        const ssize_t length = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        attributes[name] =
+            std::string(value.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+    }
+    return attributes;
+}
+
+// An access control list that also lets `user` read and write, for a file of mode 0664, in the
+// kernel's own form: a version, then (tag, permissions, id) for each entry in order.
+std::string aclAlsoFor(uid_t user) {
+    std::string bytes;
+    auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+    };
+    put(2, 4);
+    const std::uint32_t none = 0xFFFFFFFF;
+    const std::uint32_t entries[][3] = {
+        {0x01, 6, none}, {0x02, 6, user}, {0x04, 6, none}, {0x10, 6, none}, {0x20, 4, none}};
+    for (const auto& entry : entries) {
+        put(entry[0], 2);
+        put(entry[1], 2);
+        put(entry[2], 4);
+    }
+    return bytes;
+}
+
+// Sets an attribute where the file system keeps them; elsewhere the row shows only the rest.
+bool setAttribute(const char* path, const char* name, const std::string& value) {
+    if (::setxattr(path, name, value.data(), value.size(), 0) == 0) return true;
+    EXPECT_EQ(errno, ENOTSUP) << name;
+    return false;
 }
 
 // Rewrites "colora" in the working directory as `user`, a member of the class group, in a child
@@ -529,6 +597,25 @@ TEST_F(PosixFiles, ASaveKeepsTheFilesOwnerGroupModeAndLinks) {
          "colora",
          {pupil, pupils, 0644},
          {}},
+        {"access_control_list",
+         [&] {
+             makeFolder(".", {teacher, classGroup, 02775});
+             make("colora", oldBytes, shared);
+             setAttribute("colora", "system.posix_acl_access", aclAlsoFor(pupil + 1));
+         },
+         root,
+         "colora",
+         shared,
+         {}},
+        {"user_attribute",
+         [&] {
+             make("colora", oldBytes, {pupil, pupils, 0644});
+             setAttribute("colora", "user.velmo.clase", "3B");
+         },
+         root,
+         "colora",
+         {pupil, pupils, 0644},
+         {}},
         {"symbolic_link",
          [&] {
              makeFolder(".", {pupil, pupils, 0755});
@@ -551,9 +638,11 @@ TEST_F(PosixFiles, ASaveKeepsTheFilesOwnerGroupModeAndLinks) {
         fs::current_path(place);
         row.arrange();
         const bool link = fs::is_symlink("colora");
+        const auto attributes = attributesOf(row.file);
         EXPECT_EQ(replaceAs(row.saver, newBytes), "");
         EXPECT_EQ(ScratchFolder::bytes(row.file), newBytes);
         EXPECT_EQ(identityOf(row.file), row.kept);
+        EXPECT_EQ(attributesOf(row.file), attributes);
         EXPECT_EQ(fs::hard_link_count(row.file), 1 + row.otherNames.size());
         for (const std::string& other : row.otherNames) {
             EXPECT_EQ(ScratchFolder::bytes(other), newBytes) << other;

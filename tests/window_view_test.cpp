@@ -3,12 +3,15 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 #include "forms/pixels.h"
 #include "forms/qt/window_view.h"
@@ -176,6 +179,101 @@ TEST(WindowView, WhatConcernsNoButtonGoesToStandardErrorOnly) {
               "velmo: no se puede leer «colorpre»: No such file or directory; se usan los "
               "ejemplos incorporados\n");
     EXPECT_FALSE(t.view.note().isVisible());
+}
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+TEST(WindowView, TabVisitsTheBarsTheButtonsThatCanBePressedThenThePaletteOnce) {
+    Shown s;
+    const std::vector<const forms::Control*> order = {
+        &s.form.HScroll2, &s.form.HScroll3,  &s.form.HScroll4, &s.form.HScroll5,
+        &s.form.HScroll6, &s.form.Command1,  &s.form.Command2, &s.form.Command3,
+        &s.form.Command5, &s.form.Label7[0], &s.form.HScroll1};  // Command4 and 6 are disabled
+    for (const forms::Control* next : order) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), s.view.widgetOf(*next)) << "expected " << next->name();
+    }
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), s.view.widgetOf(s.form.Label7[0])) << "back from the red bar";
+}
+
+TEST(WindowView, EnterAndSpacePressTheFocusedButton) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Shown s;
+        s.view.widgetOf(s.form.Command5)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused(), key);
+        EXPECT_TRUE(s.form.Command6.enabled()) << "the examples are shown, key " << key;
+        EXPECT_EQ(focused(), s.view.widgetOf(s.form.Command6))
+            << "a button that disables itself hands the focus on in the keyboard order";
+    }
+}
+
+TEST(WindowView, TheArrowsMoveOverTheSwatchesAndEnterLoadsOne) {
+    Shown s(" 10, 20, 30\r\n 200, 0, 0\r\n");
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    QTest::keyClick(focused(), Qt::Key_Right);
+    EXPECT_EQ(focused(), s.view.widgetOf(s.form.Label7[1]));
+    EXPECT_EQ(s.form.HScroll1.value(), 0) << "moving loads nothing";
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(s.form.HScroll1.value(), 200);
+    EXPECT_EQ(s.form.Label7[1].border(), forms::Border::None);
+    EXPECT_TRUE(s.form.Command4.enabled());
+    QTest::mouseClick(s.view.widgetOf(s.form.Label7[0]), Qt::LeftButton);
+    EXPECT_EQ(s.form.HScroll1.value(), 10);
+    EXPECT_EQ(focused(), s.view.widgetOf(s.form.Label7[1])) << "a click moves no focus";
+}
+
+TEST(WindowView, WhatThePanelCoversTakesNoKeysAndTheFocusComesBack) {
+    Shown s;
+    QWidget* info = s.view.widgetOf(s.form.Command1);
+    info->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(info, Qt::Key_Return);
+    ASSERT_TRUE(s.form.Text1.visible());
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QWidget* at = focused();
+        EXPECT_TRUE(at == info || at == s.view.widgetOf(s.form.Command2) ||
+                    at == s.view.widgetOf(s.form.Image3) ||
+                    s.view.widgetOf(s.form.Text1)->isAncestorOf(at))
+            << "Tab reached " << at->accessibleName().toStdString();
+        QTest::keyClick(at, Qt::Key_End);
+    }
+    for (const forms::ScrollBar* bar : {&s.form.HScroll1, &s.form.HScroll2, &s.form.HScroll3,
+                                        &s.form.HScroll4, &s.form.HScroll5, &s.form.HScroll6})
+        EXPECT_EQ(bar->value(), 0) << bar->name();
+    s.view.widgetOf(s.form.Image3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_FALSE(s.form.Text1.visible());
+    EXPECT_EQ(focused(), info) << "back where it was when the panel opened";
+}
+
+TEST(WindowView, TheTheoryTextShowsWholeLinesInItsOwnSizeAndScrollsByKeys) {
+    Shown s;
+    QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);
+    auto* box = s.view.widgetOf(s.form.Text1)->findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->font().pixelSize(), 15) << "Courier New 11.25 pt";
+    const int room = box->viewport()->width() - 2 * box->document()->documentMargin();
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(b.text()), room)
+            << "wrapped: " << b.text().toStdString();
+    QScrollBar* bar = box->verticalScrollBar();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    const int page = bar->value();
+    EXPECT_GT(page, 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QTest::keyClick(box, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), page);
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);
+    EXPECT_EQ(bar->value(), 0) << "each opening shows the text from the top";
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::mouseClick(s.view.widgetOf(s.form.Command2), Qt::LeftButton);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 }  // namespace

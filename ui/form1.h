@@ -6,6 +6,7 @@
 #include "forms/controls.h"
 #include "forms/file_system.h"
 #include "forms/window.h"
+#include "palette/keyboard.h"
 #include "palette/palette.h"
 
 namespace ui {
@@ -36,6 +37,7 @@ public:
     std::string textoinfo;
 
     palette::Palette palette;
+    palette::SwatchKeys swatchKeys{palette, Label7, window};
 
     // Start-up and the fixed drawing.
     void Form_Resize();

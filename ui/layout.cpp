@@ -343,10 +343,11 @@ void Form1::layOut() {
         stacking.insert(stacking.end(), found.rbegin(), found.rend());
     }
     // The close picture comes after the two information buttons, so that a keyboard user who opened
-    // the panel can close it too.
+    // the panel can close it too. The swatches come last, as one stop (palette/keyboard.h).
     window.tabOrder() = {&HScroll1, &HScroll2, &HScroll3, &HScroll4, &HScroll5,
                          &HScroll6, &Text1,    &Command1, &Command2, &Image3,
                          &Command3, &Command4, &Command5, &Command6};
+    for (auto& swatch : Label7) window.tabOrder().push_back(&swatch);
 }
 
 std::vector<forms::Control*> Form1::allControls() {

@@ -10,7 +10,7 @@ namespace forms {
 // SyncFolder; one in place runs OpenFile, Reserve, Write, Truncate and Sync.
 enum class Step {
     Open,        // create the temporary file
-    Owner,       // give it the old file's owner, group and mode
+    Owner,       // give it the old file's owner, group, attributes and mode
     Write,       // one write of the content
     Sync,        // flush the file to disk
     Close,       // close the temporary file

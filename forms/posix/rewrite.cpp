@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "forms/posix/paths.h"
 #include "forms/posix/system_calls.h"
@@ -17,10 +20,11 @@ namespace forms::posix {
 namespace {
 
 // One rewrite of one file. The new content goes to a temporary file beside the old one, which
-// takes the old file's owner, group and mode and is then renamed over it: the old content stays
-// whole until the rename, and the rename is atomic. Where a rename would change what the file is
-// (its owner cannot be given to a new file, it has other hard links, or the folder may not be
-// written although the file may), the file is rewritten in place instead; see `inPlace`.
+// takes the old file's owner, group, mode and extended attributes and is then renamed over it: the
+// old content stays whole until the rename, and the rename is atomic. Where a rename would change
+// what the file is (its owner or an attribute cannot be given to a new file, it has other hard
+// links, or the folder may not be written although the file may), the file is rewritten in place
+// instead; see `inPlace`.
 class Rewrite final {
 public:
     Rewrite(const std::string& name, const FaultHook& hook) : name_(name), hook_(hook) {}
@@ -41,6 +45,7 @@ private:
     int openTemporary();
     void discardTemporary();
     int keepIdentity(const struct stat& old);
+    int copyAttributes();
     int writeAll(std::string_view bytes, off_t at);
     int sync();
     int close();
@@ -143,7 +148,9 @@ void Rewrite::discardTemporary() {
 }
 
 // The owner first: a change of owner clears the set-user and set-group bits, which the mode then
-// puts back. The mode is checked afterwards, since the system may quietly refuse a bit.
+// puts back. The extended attributes (an access control list among them) come before the mode,
+// which the list's mask would change. The mode is checked afterwards, since the system may quietly
+// refuse a bit.
 int Rewrite::keepIdentity(const struct stat& old) {
     const Fault fault = ask(Step::Owner);
     if (fault.error != 0) return fault.error;
@@ -154,11 +161,35 @@ int Rewrite::keepIdentity(const struct stat& old) {
                      st.st_gid != old.st_gid ? old.st_gid : static_cast<gid_t>(-1)) != 0)
             return errno;
     }
+    if (const int e = copyAttributes()) return e;
     const mode_t mode = old.st_mode & 07777;
     if (::fchmod(fd_, mode) != 0) return errno;
     if (::fstat(fd_, &st) != 0) return errno;
     if ((st.st_mode & 07777) != mode || st.st_uid != old.st_uid || st.st_gid != old.st_gid)
         return EPERM;
+    return 0;
+}
+
+// Every extended attribute of the old file, set on the new one; an attribute this user may not
+// set (a security label, say) keeps the old file by rewriting it in place.
+int Rewrite::copyAttributes() {
+    const ssize_t size = ::llistxattr(path_.c_str(), nullptr, 0);
+    if (size < 0) return errno == ENOTSUP ? 0 : errno;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    const ssize_t got = ::llistxattr(path_.c_str(), names.data(), names.size());
+    if (got < 0) return errno;  // changed meanwhile: the rewrite in place keeps whatever is there
+    names.resize(static_cast<std::size_t>(got));
+    for (std::size_t at = 0; at < names.size();) {
+        const char* name = names.data() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t length = ::lgetxattr(path_.c_str(), name, nullptr, 0);
+        if (length < 0) return errno;
+        std::vector<char> value(static_cast<std::size_t>(length));
+        const ssize_t read = ::lgetxattr(path_.c_str(), name, value.data(), value.size());
+        if (read < 0) return errno;
+        if (::fsetxattr(fd_, name, value.data(), static_cast<std::size_t>(read), 0) != 0)
+            return errno;
+    }
     return 0;
 }
 

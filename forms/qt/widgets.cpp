@@ -1,5 +1,7 @@
 #include "forms/qt/widgets.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +10,7 @@
 
 #include "forms/pixels.h"
 #include "forms/qt/colours.h"
+#include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
 #include "forms/spoken.h"
 
@@ -23,6 +26,33 @@ void syncCommon(QWidget* widget, const Control& control) {
     widget->setVisible(control.visible());
     widget->setToolTip(QString::fromStdString(control.toolTip()));
     widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
+}
+
+// The key as the controls know it; keys with Control, Alt or Meta are left to the widgets.
+std::optional<Key> keyOf(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_End:
+            return Key::End;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::Enter;
+        default:
+            return std::nullopt;
+    }
 }
 
 QString spokenName(const Control& control) {
@@ -61,6 +91,7 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
     setFocusPolicy(Qt::StrongFocus);
     setStyle(shortBarStyle());
     setAccessibleName(spokenName(bar));
+    trackFocus(*this);
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
     sync();
@@ -76,21 +107,9 @@ void ScrollBarView::sync() {
 
 void ScrollBarView::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    if (!hasFocus()) return;
     // The style draws no focus mark on a scroll bar; the keyboard user must see which bar moves.
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
-}
-
-void ScrollBarView::focusInEvent(QFocusEvent* event) {
-    QScrollBar::focusInEvent(event);
-    update();
-}
-
-void ScrollBarView::focusOutEvent(QFocusEvent* event) {
-    QScrollBar::focusOutEvent(event);
-    update();
+    paintFocusMark(painter, *this);
 }
 
 void ScrollBarView::keyPressEvent(QKeyEvent* event) {
@@ -116,6 +135,7 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
       fit_{base_} {
     setGeometry(pixelRect(label.rect()));
     setMouseTracking(true);  // the swatches react to the mouse passing over them
+    trackFocus(*this);
     sync();
 }
 
@@ -155,6 +175,8 @@ void LabelView::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(0, 0, (width() - 1) / fit_.squeeze, height()),
                          Qt::AlignLeft | Qt::AlignTop, caption);
     }
+    // Inside the border, so that a focused swatch still shows whether it is the selected one.
+    paintFocusMark(painter, *this, rect().adjusted(1, 1, -1, -1));
 }
 
 void LabelView::mousePressEvent(QMouseEvent* event) {
@@ -172,6 +194,12 @@ void LabelView::mouseMoveEvent(QMouseEvent*) {
     if (label_.onMouseMove) dispatch_([this] { label_.onMouseMove(); });
 }
 
+void LabelView::keyPressEvent(QKeyEvent* event) {
+    const auto key = keyOf(*event);
+    if (!key || !label_.onKey) return QWidget::keyPressEvent(event);
+    dispatch_([this, key] { label_.onKey(*key); });
+}
+
 ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, Dispatch dispatch)
     : QPushButton(parent), button_(button) {
     setGeometry(pixelRect(button.rect()));
@@ -179,6 +207,7 @@ ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, 
     setIconSize(picture.size());
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(spokenName(button));
+    trackFocus(*this);
     connect(this, &QPushButton::clicked, this,
             [this, dispatch = std::move(dispatch)] { dispatch([this] { button_.click(); }); });
     sync();
@@ -187,6 +216,19 @@ ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, 
 void ButtonView::sync() {
     syncCommon(this, button_);
     setEnabled(button_.enabled());
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* event) {
+    // Enter presses a focused button as Space does; the style leaves it to dialogs' default button.
+    const auto key = keyOf(*event);
+    if (key == Key::Enter && !event->isAutoRepeat()) return click();
+    QPushButton::keyPressEvent(event);
+}
+
+void ButtonView::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    paintFocusMark(painter, *this);
 }
 
 LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
@@ -241,6 +283,7 @@ PictureView::PictureView(Picture& picture, const QPixmap& pixmap, QWidget* paren
     setGeometry(pixelRect(picture.rect()));
     setAccessibleName(spokenName(picture));
     if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
+    trackFocus(*this);
     sync();
 }
 
@@ -251,23 +294,14 @@ void PictureView::sync() {
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, pixmap_);  // at its own size
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRect(QPoint(0, 0), pixmap_.size()).adjusted(1, 1, -1, -1));
-    }
+    paintFocusMark(painter, *this);
 }
 
 void PictureView::keyPressEvent(QKeyEvent* event) {
     // A picture that takes the focus is pressed like a button.
-    switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            dispatch_([this] { picture_.click(); });
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
+    const auto key = keyOf(*event);
+    if (key != Key::Space && key != Key::Enter) return QWidget::keyPressEvent(event);
+    dispatch_([this] { picture_.click(); });
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
@@ -275,8 +309,56 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
         dispatch_([this] { picture_.click(); });
 }
 
+namespace {
+
+// The read-only editor of the text box. The keys that move through a text scroll it, and the focus
+// mark stays on the edges of the text while it scrolls.
+class TextEditor final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto action = [&]() -> std::optional<QAbstractSlider::SliderAction> {
+            switch (event->key()) {
+                case Qt::Key_PageUp:
+                    return QAbstractSlider::SliderPageStepSub;
+                case Qt::Key_PageDown:
+                    return QAbstractSlider::SliderPageStepAdd;
+                case Qt::Key_Up:
+                    return QAbstractSlider::SliderSingleStepSub;
+                case Qt::Key_Down:
+                    return QAbstractSlider::SliderSingleStepAdd;
+                case Qt::Key_Home:
+                    return QAbstractSlider::SliderToMinimum;
+                case Qt::Key_End:
+                    return QAbstractSlider::SliderToMaximum;
+                default:
+                    return std::nullopt;
+            }
+        }();
+        if (!action || (event->modifiers() & ~Qt::KeypadModifier))
+            return QPlainTextEdit::keyPressEvent(event);
+        verticalScrollBar()->triggerAction(*action);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QPlainTextEdit::paintEvent(event);
+        QPainter painter(viewport());
+        paintFocusMark(painter, *this, viewport()->rect());
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QPlainTextEdit::scrollContentsBy(dx, dy);
+        if (hasFocus()) viewport()->update();  // a scroll moves the pixels, the mark among them
+    }
+};
+
+}  // namespace
+
 TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QWidget(parent), box_(box) {
     setAccessibleName(spokenName(box));
+    for (const QString& line :
+         QString::fromStdString(box.text()).split(QLatin1String("\r\n"), Qt::SkipEmptyParts))
+        if (line.size() > longestLine_.size()) longestLine_ = line;
     sync();
 }
 
@@ -287,7 +369,8 @@ void TextBoxView::sync() {
     if (!editor_) {
         // The editor is made when the panel first opens: at start-up the box is hidden, and
         // making it would cost the first frame a tenth of its time.
-        editor_ = new QPlainTextEdit(this);
+        editor_ = new TextEditor(this);
+        trackFocus(*editor_);
         editor_->setReadOnly(true);
         editor_->setAccessibleName(spokenName(box_));
         editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -296,11 +379,12 @@ void TextBoxView::sync() {
         QPalette pal = editor_->palette();
         pal.setColor(QPalette::Text, toQColor(box_.foreColour(), pal));
         editor_->setPalette(pal);
-        editor_->document()->setDocumentMargin(2);
-        // Keep the box's 38 columns in view: shrink the face until a full line fits.
-        const int columns = width() - editor_->verticalScrollBar()->sizeHint().width() -
-                            2 * editor_->frameWidth() - 6;
-        editor_->setFont(shrunkToFit(toQFont(box_.font()), QString(38, QLatin1Char('M')), columns));
+        constexpr int kMargin = 2;
+        editor_->document()->setDocumentMargin(kMargin);
+        // Keep the longest line of the box's own text whole: the face shrinks only if it must.
+        const int room = width() - editor_->verticalScrollBar()->sizeHint().width() -
+                         2 * editor_->frameWidth() - 2 * kMargin - 1;  // 1: the cursor
+        editor_->setFont(shrunkToFit(toQFont(box_.font()), longestLine_, room));
         // The editor takes the box's place in the keyboard order, then its focus.
         QWidget::setTabOrder(this, editor_);
         setFocusProxy(editor_);
@@ -310,6 +394,11 @@ void TextBoxView::sync() {
     QString text = QString::fromStdString(box_.text());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text != editor_->toPlainText()) editor_->setPlainText(text);
+    if (textSets_ != box_.textSets()) {  // each assignment shows the text from its start
+        textSets_ = box_.textSets();
+        editor_->moveCursor(QTextCursor::Start);
+        editor_->verticalScrollBar()->setValue(0);
+    }
 }
 
 }  // namespace forms::qt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include <QPixmap>
@@ -34,8 +35,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ScrollBar& bar_;
@@ -53,6 +52,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Label& label_;
@@ -68,6 +68,10 @@ public:
     ButtonView(Button& button, const QPixmap& picture, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Button& button_;
@@ -127,6 +131,8 @@ public:
 
 private:
     TextBox& box_;
+    QString longestLine_;  // of the text as designed, which the face is sized to show whole
+    std::uint64_t textSets_ = 0;
     QPlainTextEdit* editor_ = nullptr;
 };
 

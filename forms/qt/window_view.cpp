@@ -15,6 +15,7 @@
 
 #include "forms/pixels.h"
 #include "forms/qt/colours.h"
+#include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
 
 namespace forms::qt {
@@ -98,13 +99,54 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
         QWidget* widget = widgetOf(*control);
         if (previous) setTabOrder(previous, widget);
         previous = widget;
+        keyboard_.emplace_back(control, widget);
     }
-    for (auto& [control, view] : views_) {
-        const bool inOrder = std::find(window.tabOrder().begin(), window.tabOrder().end(),
-                                       control) != window.tabOrder().end();
-        view->widget()->setFocusPolicy(inOrder ? Qt::StrongFocus : Qt::NoFocus);
-    }
+    for (auto& [control, view] : views_) view->widget()->setFocusPolicy(Qt::NoFocus);
+    updateFocus(nullptr);
     note_ = new Note(this);  // made last, so it lies over every control
+}
+
+void WindowView::updateFocus(QWidget* focusBefore) {
+    bool covering = false;
+    for (auto& [control, widget] : keyboard_) {
+        const bool covered = window_.covered(*control);
+        covering = covering || covered;
+        // A swatch takes the focus only from the keyboard: a click leaves it where it was.
+        const Qt::FocusPolicy policy = !control->tabStop() || covered   ? Qt::NoFocus
+                                       : control->kind() == Kind::Label ? Qt::TabFocus
+                                                                        : Qt::StrongFocus;
+        if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
+    }
+    // The focus goes back where it was once nothing is covered any more; a control that cannot
+    // take it any more (a button that disabled itself, the closed panel) hands it to the next one
+    // in the keyboard order.
+    QWidget* target = nullptr;
+    if (covering && !covering_) {
+        focusUncovered_ = focusBefore;
+    } else if (!covering && covering_ && takesFocus(focusUncovered_)) {
+        target = focusUncovered_;
+    }
+    covering_ = covering;
+    if (!target && focusBefore && !takesFocus(focusBefore)) target = nextInOrder(focusBefore);
+    if (target && focusBefore && target != focusWidget()) passFocus(*focusBefore, *target);
+}
+
+bool WindowView::takesFocus(const QWidget* widget) const {
+    return widget && widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+QWidget* WindowView::nextInOrder(const QWidget* from) const {
+    const auto at = std::find_if(keyboard_.begin(), keyboard_.end(), [from](const auto& entry) {
+        return entry.second == from || entry.second->isAncestorOf(from);
+    });
+    if (at == keyboard_.end()) return nullptr;
+    const std::size_t start = static_cast<std::size_t>(at - keyboard_.begin());
+    for (std::size_t step = 1; step < keyboard_.size(); ++step) {
+        QWidget* next = keyboard_[(start + step) % keyboard_.size()].second;
+        if (takesFocus(next)) return next;
+    }
+    return nullptr;
 }
 
 QWidget* WindowView::widgetOf(const Control& control) const {
@@ -121,10 +163,19 @@ void WindowView::dispatch(const std::function<void()>& action) {
 }
 
 void WindowView::syncAll() {
-    for (auto& [control, view] : views_)
-        if (control->takeChanged()) view->sync();
+    QWidget* focusBefore = focusWidget();
+    bool changed = false;
+    for (auto& [control, view] : views_) {
+        if (!control->takeChanged()) continue;
+        view->sync();
+        changed = true;
+    }
+    if (changed) updateFocus(focusBefore);
+    if (Control* asked = window_.takeFocusRequest()) widgetOf(*asked)->setFocus(Qt::TabFocusReason);
     if (window_.takeResized()) applySize();
-    if (window_.takeMoved()) applyLeft();
+    // The left edge waits until the desktop has placed the frame: moved before that, the window
+    // would take the top edge of a window that is not placed yet.
+    if (framePlaced_ && window_.takeMoved()) applyLeft();
     tell();
 
     const Surface& surface = window_.surface();
@@ -261,7 +312,7 @@ bool WindowView::event(QEvent* event) {
     // Once the desktop has put its frame around the window, centre the real frame.
     if (event->type() == QEvent::WindowActivate && !framePlaced_ && started_) {
         framePlaced_ = true;
-        applyLeft();
+        if (window_.takeMoved()) applyLeft();
     }
     return QWidget::event(event);
 }
@@ -274,10 +325,10 @@ void WindowView::applySize() {
 
 void WindowView::applyLeft() {
     // The outer box of the window's own size is centred where the program put it; the real frame
-    // is centred on that box, whatever its width.
+    // is centred on that box, whatever its width. The top edge stays where the desktop put it.
     const int nominal = toPixels(window_.outerWidth());
     const int x = toPixels(window_.left()) + (nominal - frameGeometry().width()) / 2;
-    move(x, pos().y());
+    move(x, frameGeometry().y());
 }
 
 }  // namespace forms::qt

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
@@ -50,6 +51,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void updateFocus(QWidget* focusBefore);
+    bool takesFocus(const QWidget* widget) const;
+    QWidget* nextInOrder(const QWidget* from) const;
     void reportSize();
     void applySize();
     void applyLeft();
@@ -61,7 +65,10 @@ private:
     std::FILE* errors_;
     Note* note_ = nullptr;
     std::vector<std::pair<Control*, ControlView*>> views_;
-    std::vector<DrawOp> shown_;  // the operations as last painted
+    std::vector<std::pair<Control*, QWidget*>> keyboard_;  // the keyboard order
+    bool covering_ = false;             // a control in front covers some of the keyboard order
+    QPointer<QWidget> focusUncovered_;  // where the focus was before, to go back to
+    std::vector<DrawOp> shown_;         // the operations as last painted
     std::uint64_t shownRevision_ = 0;
     QRegion lastDamage_;
     mutable std::unordered_map<std::string, QSize> textSizes_;  // by weight and text

@@ -1,8 +1,8 @@
-// "colora" or "colorpre" that is not a plain file: a folder of that name, a symbolic link, a
-// device, a named pipe. The program must not hang, must not replace what stands there, and must
-// keep working; a link to a real file is followed and stays a link.
+// "colora" or "colorpre" that is not a plain file, through the whole program: the window keeps
+// working when what stands there cannot be read, and a link to a real file is followed for saving
+// and deleting. Which kinds of file are read, refused or followed (devices, pipes, loops of links)
+// is tested at the file system, in posix_file_system_test.
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,20 +43,6 @@ std::vector<Row> rows() {
              return makeLink("elsewhere/colours");
          },
          3, "elsewhere/colours"},
-        {"dangling_link", [] { return makeLink("new_colours"); }, 0, "new_colours"},
-        {"link_into_a_missing_folder", [] { return makeLink("gone/colours"); }, 0, ""},
-        {"link_to_itself", [] { return makeLink("colora"); }, 0, ""},
-        {"link_to_a_folder",
-         [] {
-             fs::create_directory("shelf");
-             return makeLink("shelf");
-         },
-         0, ""},
-        {"link_to_dev_null", [] { return makeLink("/dev/null"); }, 0, ""},
-        {"device_node",
-         [] { return ::mknod("colora", S_IFCHR | 0666, makedev(1, 3)) == 0; },  // as /dev/null
-         0, ""},
-        {"named_pipe", [] { return ::mkfifo("colora", 0644) == 0; }, 0, ""},
     };
 }
 
@@ -152,27 +138,15 @@ TEST_P(OddColorpre, ShowsElevenExamplesAndSaysWhyWhenTheyAreTheProgramsOwn) {
     ::alarm(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, OddColorpre,
-    testing::Values(ExamplesRow{"eleven_lines",
-                                [] {
-                                    writeBytes("colorpre", savedFile(11, 40));
-                                    return true;
-                                },
-                                true},
-                    ExamplesRow{"missing", [] { return true; }, false},
-                    ExamplesRow{"five_lines",
-                                [] {
-                                    writeBytes("colorpre", savedFile(5, 40));
-                                    return true;
-                                },
-                                false},
-                    ExamplesRow{"folder", [] { return fs::create_directory("colorpre"); }, false},
-                    ExamplesRow{"named_pipe", [] { return ::mkfifo("colorpre", 0644) == 0; },
-                                false},
-                    ExamplesRow{"link_to_dev_zero",
-                                [] { return ::symlink("/dev/zero", "colorpre") == 0; }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, OddColorpre,
+                         testing::Values(ExamplesRow{"eleven_lines",
+                                                     [] {
+                                                         writeBytes("colorpre", savedFile(11, 40));
+                                                         return true;
+                                                     },
+                                                     true},
+                                         ExamplesRow{"missing", [] { return true; }, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace faults

@@ -2,10 +2,12 @@
 # The whole program in a real window: start it in a fresh folder, read its title and size, check
 # pixels of a screenshot, then save, select and delete a colour with the mouse and keyboard and
 # check "colora" on disk after each step.
-# Usage: real_window_test.sh <velmo> <data folder>
+# Usage: real_window_test.sh <velmo> <data folder> <bare window>
 set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 velmo="$(realpath "$1")"
 data="$(realpath "$2")"
+bare="$(realpath "$3")"
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
   echo "no X display or tools; skipped"
   exit 77
@@ -20,13 +22,27 @@ cleanup() {
 trap cleanup EXIT
 cp "$data/colora" "$data/colorpre" "$work/"
 cd "$work"
+source "$here/x_support.sh"
+frame_of() {  # frame_of WINDOW: "X Y WIDTH HEIGHT" of the frame the window manager put around it
+  local parent
+  parent="$(xwininfo -children -id "$1" | awk '/Parent window id/ {print $4}')"
+  xwininfo -id "$parent" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+screen_width="$(xwininfo -root | awk '/Width:/ {print $2}')"
+
+# Where the desktop's own placement puts a bare window of the same size and frame.
+"$bare" &
+pid=$!
+bare_win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Ventana desnuda$' | head -n 1)"
+[ -n "$bare_win" ] || fail "no bare window"
+sleep 0.5
+read -r _ bare_top _ _ <<<"$(frame_of "$bare_win")"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
 "$velmo" 2>"$work/stderr.txt" &
 pid=$!
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
 [ -n "$win" ] || fail "no window"
@@ -36,20 +52,18 @@ width="$(awk '/Width:/ {print $2}' <<<"$info")"
 height="$(awk '/Height:/ {print $2}' <<<"$info")"
 [ "$width" = 367 ] && [ "$height" = 397 ] || fail "client area is ${width}x${height}, not 367x397"
 
-pixel() {  # pixel X Y: the colour of the window's pixel as #RRGGBB
-  import -window "$win" "$work/shot.png"
-  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
-expect_pixel() {  # expect_pixel X Y COLOUR WHAT
-  local got
-  got="$(pixel "$1" "$2")"
-  [ "$got" = "$3" ] || fail "$4 at ($1, $2) is $got, not $3"
-}
-# The first frame may take a moment on a busy machine.
+# The title bar stays where the desktop put it, on the screen; only the left edge is centred.
 for _ in $(seq 50); do
-  [ "$(pixel 2 2)" = '#C0C0C0' ] && break
+  read -r frame_left frame_top frame_width _ <<<"$(frame_of "$win")"
+  off=$((2 * frame_left + frame_width - screen_width))
+  [ "${off#-}" -le 2 ] && break
   sleep 0.1
 done
+[ "$frame_top" -ge 0 ] || fail "the frame's top is at y = $frame_top, above the screen"
+[ "$frame_top" = "$bare_top" ] || fail "the frame's top is at y = $frame_top, not $bare_top as the desktop places it"
+[ "${off#-}" -le 2 ] || fail "the frame at x = $frame_left, $frame_width wide, is not centred on $screen_width"
+
+wait_first_frame
 expect_pixel 2 2 '#C0C0C0' "the light grey background"
 expect_pixel 147 267 '#000000' "the magenta tube's left edge"
 expect_pixel 253 240 '#FFFFFF' "the white bucket"
@@ -57,11 +71,6 @@ expect_pixel 253 240 '#FFFFFF' "the white bucket"
 click() {  # click X Y: a left click at the window's pixel
   xdotool mousemove --window "$win" "$1" "$2" click 1
   sleep 0.3
-}
-expect_colora() {  # expect_colora BYTES WHAT
-  local got
-  got="$(od -An -c colora | tr -s ' ' | tr -d '\n')"
-  [ "$got" = "$1" ] || fail "$2: colora holds '$got'"
 }
 
 # The red bar has the focus: five steps to the right, then save the seen colour.
