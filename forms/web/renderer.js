@@ -50,6 +50,7 @@ Velmo.Renderer = class {
     }
     if (frame.surface) this.paintSurface(frame.surface);
     if (frame.notices) this.tell(frame.notices);
+    this.keyboard(frame);
   }
 
   // What the program tells the user: each line to the console and the page's notes, and what
@@ -107,17 +108,52 @@ Velmo.Renderer = class {
       this.views[control.index] = view;
       root.append(view.element);  // later elements lie on top, as in the stacking order
     }
-    frame.tabOrder.forEach((index, place) => {
-      const view = this.views[index];
-      (view.focusTarget || view.element).tabIndex = place + 1;
-    });
+    this.tabOrder = frame.tabOrder.map((index) => this.views[index]);
+    for (const view of this.tabOrder) {
+      if (!view.focusTarget) view.focusTarget = view.element;
+    }
     for (const view of this.views)
-      if (!frame.tabOrder.includes(view.state.index) && view.focusTarget) view.focusTarget.tabIndex = -1;
-    this.firstFocus = this.views[frame.tabOrder[0]];
+      if (!this.tabOrder.includes(view) && view.focusTarget) view.focusTarget.tabIndex = -1;
+    this.firstFocus = this.tabOrder[0];
+  }
+
+  // Tab goes through the controls in the desktop's keyboard order, stopping only where the
+  // program lets it; a control that can no longer hold the focus hands it to the next one, and
+  // gets it back once it can take it again.
+  keyboard(frame) {
+    if (frame.focusable) {
+      frame.focusable.forEach((focusable, place) => {
+        this.tabOrder[place].focusTarget.tabIndex = focusable ? place + 1 : -1;
+      });
+    }
+    const takes = (view) => view && view.focusTarget.tabIndex > 0 && !view.element.hidden &&
+      !view.focusTarget.disabled;
+    if (frame.focus !== undefined) {
+      this.views[frame.focus].focusTarget.focus();
+      this.left = null;
+      return;
+    }
+    const active = document.activeElement;
+    const current = this.tabOrder.find((view) => view.focusTarget === active);
+    if (this.left && takes(this.left) && (!current || current === this.movedTo)) {
+      this.left.focusTarget.focus();
+      this.left = null;
+      return;
+    }
+    if (!current || takes(current)) return;
+    const place = this.tabOrder.indexOf(current);
+    for (let step = 1; step < this.tabOrder.length; ++step) {
+      const next = this.tabOrder[(place + step) % this.tabOrder.length];
+      if (!takes(next)) continue;
+      this.left = current;
+      this.movedTo = next;
+      next.focusTarget.focus();
+      return;
+    }
   }
 
   focusFirst() {
-    if (this.firstFocus) (this.firstFocus.focusTarget || this.firstFocus.element).focus();
+    if (this.firstFocus) this.firstFocus.focusTarget.focus();
   }
 
   create(control) {
@@ -145,7 +181,17 @@ Velmo.Renderer = class {
         element.style.font = view.font.css;
         element.style.color = Velmo.Renderer.colour(control.fore);
         let pressed = false;
-        element.addEventListener('mousedown', (e) => { if (e.button === 0) pressed = true; });
+        element.addEventListener('mousedown', (e) => {
+          e.preventDefault();  // a swatch takes the focus only from the keyboard
+          if (e.button === 0) pressed = true;
+        });
+        const keys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4, End: 5,
+                       ' ': 6, Enter: 7 };
+        element.addEventListener('keydown', (e) => {
+          if (!(e.key in keys)) return;
+          e.preventDefault();
+          this.send(index, 4, keys[e.key]);
+        });
         element.addEventListener('mouseup', (e) => {
           if (e.button !== 0 || !pressed) return;
           pressed = false;

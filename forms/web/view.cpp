@@ -89,6 +89,9 @@ void WebView::deliver(int control, Input input, int value) {
         }
         case Kind::Label: {
             auto& label = static_cast<Label&>(c);
+            // A covered control takes no keys, as the information panel covers the swatches.
+            if (input == Input::Key && label.onKey && !window_.covered(label))
+                label.onKey(static_cast<Key>(value));
             if (input == Input::Click && label.onClick) label.onClick();
             if (input == Input::MouseMove && label.onMouseMove) label.onMouseMove();
             break;
@@ -119,6 +122,7 @@ const std::string& WebView::frame() {
     window_.takeMoved();
     if (whole || window_.surface().revision() != shownRevision_) describeSurface();
     describeNotices();
+    describeKeyboard(whole);
     json_.close();
     described_ = true;
     return json_.text();
@@ -207,6 +211,26 @@ void WebView::describeNotices() {
         json_.open().field("text", notice.text).field("near", near).close();
     }
     json_.closeArray();
+}
+
+// Which controls of the keyboard order Tab stops at now: those that are a stop and that nothing
+// covers; whether they are shown and enabled the page knows from their own state. And where the
+// program asked the focus to go.
+void WebView::describeKeyboard(bool whole) {
+    const auto& order = window_.tabOrder();
+    std::vector<bool> focusable(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        focusable[i] = order[i]->tabStop() && !window_.covered(*order[i]);
+    if (whole || focusable != focusable_) {
+        json_.key("focusable").openArray();
+        for (const bool f : focusable) json_.value(f);
+        json_.closeArray();
+        focusable_ = std::move(focusable);
+    }
+    if (Control* asked = window_.takeFocusRequest()) {
+        const auto at = std::find(controls_.begin(), controls_.end(), asked);
+        if (at != controls_.end()) json_.field("focus", static_cast<int>(at - controls_.begin()));
+    }
 }
 
 void WebView::describeSurface() {

@@ -15,6 +15,7 @@ enum class Input {
     Step = 1,       // a scroll bar's arrow, trough or arrow key; the value is -1 or +1
     Release = 2,    // a scroll bar's thumb let go at the value
     MouseMove = 3,  // the pointer moved over a label
+    Key = 4,        // a key pressed while the control has the focus; the value is a forms::Key
 };
 
 // The window shown in a browser. The page draws what frame() describes, sends the user's input
@@ -40,10 +41,12 @@ private:
     void describeControl(int index, bool whole);
     void describeSurface();
     void describeNotices();
+    void describeKeyboard(bool whole);
 
     Window& window_;
     std::vector<Control*> controls_;
     std::uint64_t shownRevision_ = 0;
+    std::vector<bool> focusable_;  // by place in the keyboard order, as last described
     bool described_ = false;
     Json json_;
 };

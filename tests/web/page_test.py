@@ -132,12 +132,28 @@ class StartUp(Page):
 
     def test_the_tab_key_follows_the_desktops_order(self):
         order = []
-        for _ in range(10):
-            order.append(self.js('return document.activeElement.dataset.name'))
+        for _ in range(12):
+            order.append(self.js('return document.activeElement.dataset.name || '
+                                 'document.activeElement.id'))
             ActionChains(self.driver).send_keys(Keys.TAB).perform()
-        # Hidden and disabled controls are passed over, as on the desktop.
+        # Hidden and disabled controls are passed over, and the swatches are one stop, as on the
+        # desktop; then the page's own links.
         self.assertEqual(order, ['HScroll1', 'HScroll2', 'HScroll3', 'HScroll4', 'HScroll5',
-                                 'HScroll6', 'Command1', 'Command2', 'Command3', 'Command5'])
+                                 'HScroll6', 'Command1', 'Command2', 'Command3', 'Command5',
+                                 'Label7(0)', 'velmo-download'])
+
+    def test_the_palette_by_keyboard(self):
+        self.c('Command5').send_keys(Keys.ENTER)  # the examples
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command6',
+                         'the button that disabled itself hands the focus on')
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(0)')
+        ActionChains(self.driver).send_keys(Keys.ARROW_RIGHT, Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(1)',
+                         'the examples are one row')
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertEqual([self.bar_value(f'HScroll{i}') for i in (1, 2, 3)], [0, 255, 0])
+        self.assertNotIn('velmo-bordered', self.c('Label7(1)').get_attribute('class'))
 
     def test_a_tool_tip_shows_while_the_pointer_rests(self):
         ActionChains(self.driver).move_to_element(self.c('Command3')).perform()
