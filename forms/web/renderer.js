@@ -115,6 +115,12 @@ Velmo.Renderer = class {
     for (const view of this.views)
       if (!this.tabOrder.includes(view) && view.focusTarget) view.focusTarget.tabIndex = -1;
     this.firstFocus = this.tabOrder[0];
+    root.addEventListener('focusin', (e) => {
+      this.focused = this.tabOrder.find((view) => view.focusTarget === e.target) || null;
+    });
+    root.addEventListener('focusout', (e) => {
+      if (e.relatedTarget && !root.contains(e.relatedTarget)) this.focused = null;
+    });
   }
 
   // Tab goes through the controls in the desktop's keyboard order, stopping only where the
@@ -134,7 +140,10 @@ Velmo.Renderer = class {
       return;
     }
     const active = document.activeElement;
-    const current = this.tabOrder.find((view) => view.focusTarget === active);
+    let current = this.tabOrder.find((view) => view.focusTarget === active);
+    // A control hidden with the focus drops it to the page; it is still the one to hand it on.
+    if (!current && (active === document.body || !active) && this.focused &&
+        !takes(this.focused)) current = this.focused;
     if (this.left && takes(this.left) && (!current || current === this.movedTo)) {
       this.left.focusTarget.focus();
       this.left = null;

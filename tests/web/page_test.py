@@ -328,6 +328,18 @@ class InformationPanel(Page):
         self.assertFalse(self.c('Text1').is_displayed())
         self.assertTrue(self.c('Command3').is_displayed())
 
+    def test_the_keys_stay_off_what_the_panel_covers(self):
+        self.c('Command1').send_keys(Keys.ENTER)
+        tab_stops = 'return [...document.querySelectorAll("[data-name]")]' \
+                    '.filter((e) => e.tabIndex > 0 && !e.hidden).map((e) => e.dataset.name)'
+        self.assertEqual(sorted(self.js(tab_stops)), ['Command1', 'Command2', 'Image3'])
+        self.js('arguments[0].focus()', self.c('HScroll1'))  # a script may still try
+        self.c('Image3').send_keys(Keys.SPACE)
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command3',
+                         'the closed picture hands the focus on')
+        self.assertIn('HScroll1', self.js(tab_stops))
+        self.assertIn('Label7(0)', self.js(tab_stops))
+
 
 class OfflineFile(Page):
     def url(self):
