@@ -3,6 +3,7 @@ chromium-driver, and the screen's pixels read from a screenshot."""
 import base64
 import os
 import pathlib
+import socket
 import struct
 import subprocess
 import sys
@@ -11,7 +12,7 @@ import time
 import zlib
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.chromium.remote_connection import ChromiumRemoteConnection
 from selenium.webdriver.common.by import By
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -31,8 +32,40 @@ class Server:
         self.process.wait()
 
 
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+class Browser(webdriver.Remote):
+    """Chromium through its driver, spoken to on 127.0.0.1 only: a fresh system may have no
+    /etc/hosts to say what "localhost" is."""
+
+    def __init__(self, **kwargs):
+        super().__init__(**kwargs)
+        self._is_remote = False  # the driver runs here: files are handed over by their path
+
+    def execute_cdp_cmd(self, cmd, params):
+        return self.execute('executeCdpCommand', {'cmd': cmd, 'params': params})['value']
+
+
 def chromium(locale=None):
     """A fresh headless Chromium with an empty profile of its own."""
+    port = free_port()
+    driver_process = subprocess.Popen(['/usr/bin/chromedriver', f'--port={port}',
+                                       '--allowed-ips=127.0.0.1'],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.monotonic() + 20
+    while True:
+        try:
+            socket.create_connection(('127.0.0.1', port), timeout=1).close()
+            break
+        except OSError:
+            if time.monotonic() > end or driver_process.poll() is not None:
+                driver_process.kill()
+                raise RuntimeError('chromedriver did not start')
+            time.sleep(0.05)
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     profile = tempfile.mkdtemp(prefix='velmo-chromium-')
@@ -44,8 +77,15 @@ def chromium(locale=None):
     if os.geteuid() == 0:  # Chromium's sandbox refuses to run as root
         options.add_argument('--no-sandbox')
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    connection = ChromiumRemoteConnection(f'http://127.0.0.1:{port}', vendor_prefix='goog',
+                                          browser_name='chrome', keep_alive=True)
+    try:
+        driver = Browser(command_executor=connection, options=options)
+    except Exception:
+        driver_process.kill()
+        raise
     driver.profile = profile
+    driver.driver_process = driver_process
     if locale:
         # Chromium ignores --lang when headless; the page's locale is set through DevTools.
         driver.execute_cdp_cmd('Emulation.setLocaleOverride', {'locale': locale})
@@ -53,8 +93,12 @@ def chromium(locale=None):
 
 
 def quit(driver):
-    driver.quit()
-    subprocess.run(['rm', '-rf', driver.profile], check=False)
+    try:
+        driver.quit()
+    finally:
+        driver.driver_process.terminate()
+        driver.driver_process.wait()
+        subprocess.run(['rm', '-rf', driver.profile], check=False)
 
 
 def open_page(driver, url, clear=True):
