@@ -25,5 +25,8 @@ void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area)
 inline void paintFocusMark(QPainter& painter, const QWidget& holder) {
     paintFocusMark(painter, holder, holder.rect());
 }
+// The same for a widget whose own paint event has closed its painter: a painter is opened only
+// when there is a mark to paint.
+void paintFocusMark(QWidget& holder);
 
 }  // namespace forms::qt
