@@ -61,6 +61,7 @@ public:
         visible_ = visible;
         toolTip_ = std::move(toolTip);
     }
+    void designTabStop(bool stop) { tabStop_ = stop; }
     // What a screen reader calls the control, in the user's language.
     const std::string& accessibleName() const { return accessibleName_; }
     void designAccessibleName(std::string name) { accessibleName_ = std::move(name); }
