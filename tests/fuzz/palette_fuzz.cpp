@@ -177,11 +177,12 @@ private:
 
     void rewrite(const std::vector<std::string>& lines) {
         if (folder_.failWrites) return;
-        m_.file = lines;
-        // The mark stays before the first line, while there is one.
-        m_.marked = m_.marked && !lines.empty();
-        m_.rewritten =
-            std::string(m_.marked ? fuzzing::kByteOrderMark : "") + fuzzing::withCrLf(lines);
+        // The mark stays before the first line, while there is one. A line that begins with the
+        // bytes of a mark itself, moved up to the first by a delete, reads as a mark from then on.
+        const std::string mark(m_.marked && !lines.empty() ? fuzzing::kByteOrderMark : "");
+        m_.rewritten = mark + fuzzing::withCrLf(lines);
+        m_.file = fuzzing::colourLinesOf(*m_.rewritten);
+        m_.marked = m_.rewritten->starts_with(fuzzing::kByteOrderMark);
     }
 
     bool paletteButtonsShown() const { return !m_.infoOpen; }
