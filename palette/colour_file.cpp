@@ -13,6 +13,14 @@ namespace {
 
 constexpr const char* savedName = "colora";
 constexpr const char* examplesName = "colorpre";
+// UTF-8's byte order mark: an editor may put it before the first line of a text file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// The file's text without the byte order mark that may stand before its first line.
+std::string_view text(std::string_view bytes) {
+    if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
+    return bytes;
+}
 
 // Reads up to the given number of lines into the front of the table; returns how many it read.
 int readLines(std::string_view bytes, Lineas& into, int most) {
@@ -51,7 +59,8 @@ SavedLines leerlineas(Lineas& lineas, forms::FileSystem& fs) {
             file.status == forms::ReadStatus::Failed ? file.reason : tooLarge;
         return {std::nullopt, "no se puede leer «" + std::string(savedName) + "»: " + reason};
     }
-    return {readLines(file.bytes, lineas, savedSlots), {}};
+    return {
+        readLines(text(file.bytes), lineas, savedSlots), {}, file.bytes.starts_with(byteOrderMark)};
 }
 
 std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
@@ -64,7 +73,7 @@ std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
     }
     // Read aside first, so a short file leaves no half of its lines among the built-in ones.
     Lineas read;
-    const int n = readLines(file.bytes, read, exampleSlots);
+    const int n = readLines(text(file.bytes), read, exampleSlots);
     if (n < exampleSlots) {
         builtInExamples(lineas);
         return "«" + std::string(examplesName) + "» solo tiene " + std::to_string(n) + " de las " +
@@ -75,9 +84,10 @@ std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
 }
 
 forms::WriteResult escribirlineas(const Lineas& lineas, int m, const std::string* extra,
-                                  forms::FileSystem& fs) {
+                                  forms::FileSystem& fs, bool withMark) {
     const auto count = static_cast<std::size_t>(std::clamp(m, 0, savedSlots));
     std::string bytes;
+    if (withMark && (count > 0 || extra != nullptr)) bytes = byteOrderMark;
     for (std::size_t j = 0; j < count; ++j) bytes.append(lineas[j]).append("\r\n");
     if (extra != nullptr) bytes.append(*extra).append("\r\n");
     return fs.replace(savedName, bytes);

@@ -22,6 +22,9 @@ struct SavedLines {
     // that started from such a read would replace every saved colour with nothing.
     std::optional<int> n;
     std::string failure;  // then why, one line naming the file
+    // The file starts with UTF-8's byte order mark, as some editors write it. The mark is not
+    // part of the first line; a rewrite puts it back.
+    bool byteOrderMark = false;
 
     // The lines to show: an unreadable file shows as an empty palette.
     int count() const { return n.value_or(0); }
@@ -31,15 +34,19 @@ struct SavedLines {
 // missing file is an empty palette.
 [[nodiscard]] SavedLines leerlineas(Lineas& lineas, forms::FileSystem& fs);
 
-// Reads the first 11 lines of "colorpre" into slots 0..10. When the file is missing or shorter,
+// Reads the first 11 lines of "colorpre" into slots 0..10, a byte order mark before the first
+// left out. When the file is missing or shorter,
 // the examples built into the program stand in, so the examples work wherever it is started; the
 // result then says why, in one line naming the file, and is otherwise empty.
 [[nodiscard]] std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs);
 
 // Rewrites "colora" as slots 0..m-1 and then the extra line, when given, each copied byte for
-// byte and ended by CR LF. On failure the old file is kept and the result says why.
+// byte and ended by CR LF; with `byteOrderMark`, the mark that the file read before began with
+// stands before the first line, when there is one. On failure the old file is kept and the result
+// says why.
 [[nodiscard]] forms::WriteResult escribirlineas(const Lineas& lineas, int m,
-                                                const std::string* extra, forms::FileSystem& fs);
+                                                const std::string* extra, forms::FileSystem& fs,
+                                                bool byteOrderMark = false);
 
 // Parses one colour line. Each of the three keeps the caller's value where the line does not
 // provide it, so a malformed line changes nothing it cannot read.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/colour_word.h"
+#include "forms/spoken.h"
 #include "model/estimate.h"
 
 namespace palette {
@@ -59,6 +60,19 @@ void Palette::guardados() {
 void Palette::bordes() {
     for (auto& swatch : c_.Label7) swatch.setBorder(forms::Border::Single);
     c_.Command4.setEnabled(false);
+    speakSwatches();
+}
+
+void Palette::speakSwatches() {
+    using forms::spoken::Holds;
+    for (int i = 0; i < savedSlots; ++i) {
+        auto& swatch = c_.Label7[i];
+        const Holds holds = swatch.backColour().isSystem()        ? Holds::Nothing
+                            : examplesShown() && i < exampleSlots ? Holds::Example
+                                                                  : Holds::Saved;
+        swatch.setSpoken(forms::spoken::swatch(holds, i + 1, swatch.backColour(),
+                                               swatch.border() == forms::Border::None));
+    }
 }
 
 void Palette::Command5_Click() {
@@ -91,6 +105,7 @@ void Palette::Label7_Click(int index) {
     bordes();
     c_.Label7[index].setBorder(forms::Border::None);
     if (!examplesShown()) c_.Command4.setEnabled(true);
+    speakSwatches();
 
     const model::tintas t =
         model::estimartintas(inRange(rojos[index]), inRange(verdes[index]), inRange(azules[index]));
@@ -139,7 +154,7 @@ void Palette::Command3_Click() {
     } else {
         const std::string seen =
             lineacolor(c_.HScroll1.value(), c_.HScroll2.value(), c_.HScroll3.value());
-        told(escribirlineas(lineas, n, &seen, files_), c_.Command3);
+        told(escribirlineas(lineas, n, &seen, files_, read.byteOrderMark), c_.Command3);
     }
     guardados();
 }
@@ -171,7 +186,7 @@ void Palette::Command4_Click() {
     // failed rewrite the reload puts the file's lines back and the palette stays as it was. When
     // another program shortened the file since the last load, the swatches past its new end were
     // still showing colours that are gone; they fall empty too.
-    if (told(escribirlineas(lineas, n - 1, nullptr, files_), c_.Command4)) {
+    if (told(escribirlineas(lineas, n - 1, nullptr, files_, read.byteOrderMark), c_.Command4)) {
         c_.Label7[elegido].setBorder(forms::Border::Single);
         for (int k = n - 1; k <= std::max(n - 1, static_cast<int>(ultimo)); ++k) {
             c_.Label7[k].setBackColour(forms::system_colour::buttonFace);

@@ -53,7 +53,10 @@ struct SavedRow {
     std::string name;
     std::string bytes;
     std::vector<std::string> lines;
+    bool byteOrderMark = false;  // before the first line, not part of it
 };
+
+const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string> numberedLines(int count) {
     std::vector<std::string> lines;
@@ -77,6 +80,16 @@ std::vector<SavedRow> savedRows() {
         {"thirty_lines", joined(all30), first22},
         {"nul_and_non_ascii", raw + "\r\n", {raw}},
         {"megabyte_line", megabyte + "\r\n" + extra, {megabyte, extra}},
+        {"byte_order_mark",
+         byteOrderMark + " 255, 0, 0\r\n 1, 2, 3",
+         {" 255, 0, 0", " 1, 2, 3"},
+         true},
+        {"byte_order_mark_alone", byteOrderMark, {}, true},
+        {"byte_order_mark_on_an_empty_line", byteOrderMark + "\r\n", {""}, true},
+        {"byte_order_mark_in_a_later_line",
+         "a\r\n" + byteOrderMark + "b\r\n",
+         {"a", byteOrderMark + "b"}},
+        {"half_a_byte_order_mark", "\xEF\xBB 1, 2, 3\r\n", {"\xEF\xBB 1, 2, 3"}},
     };
 }
 
@@ -89,17 +102,18 @@ TEST_P(SavedColours, ReadsLinesAndWritesThemBack) {
     const palette::SavedLines read = palette::leerlineas(lineas, files_);
     EXPECT_EQ(read.failure, "");
     ASSERT_EQ(read.n, static_cast<int>(row.lines.size()));
+    EXPECT_EQ(read.byteOrderMark, row.byteOrderMark);
     const int n = read.count();
     for (int i = 0; i < palette::savedSlots; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(lineas[i], i < n ? row.lines[i] : previous);
     }
 
-    // The rewrite writes only what was read, every line ended by CR LF.
-    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_).ok);
+    // The rewrite writes only what was read, every line ended by CR LF, and the mark before them.
+    EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_, read.byteOrderMark).ok);
     auto expected = row.lines;
     expected.push_back(extra);
-    EXPECT_EQ(files_.bytes("colora"), joined(expected));
+    EXPECT_EQ(files_.bytes("colora"), (row.byteOrderMark ? byteOrderMark : "") + joined(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedColours, testing::ValuesIn(savedRows()),
@@ -192,6 +206,9 @@ TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
     };
     const Row rows[] = {
         {"fifteen_lines", [&] { files_.files["colorpre"] = joined(fifteen); }, firstEleven, false},
+        {"byte_order_mark_first",
+         [&] { files_.files["colorpre"] = byteOrderMark + joined(firstEleven); }, firstEleven,
+         false},
         {"eleven_without_final_end",
          [&] {
              const std::string bytes = joined(firstEleven);

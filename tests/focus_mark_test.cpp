@@ -38,14 +38,15 @@ double contrast(QRgb a, QRgb b) {
 struct Edges {
     QImage shot;
     QRect box;
-    Edges(QWidget& window, const QWidget& area) {
+    Edges(QWidget& window, const QWidget& area, int inset = 0) {
         const QPixmap grabbed = window.grab();
         shot = grabbed.toImage();
         const qreal r = grabbed.devicePixelRatio();
-        const QPoint at = area.mapTo(&window, QPoint(0, 0));
+        const QRect at = QRect(area.mapTo(&window, QPoint(0, 0)), area.size())
+                             .adjusted(inset, inset, -inset, -inset);
         auto device = [r](int v) { return static_cast<int>(std::floor(v * r + 0.5)); };
         box = QRect(QPoint(device(at.x()), device(at.y())),
-                    QPoint(device(at.x() + area.width()) - 1, device(at.y() + area.height()) - 1));
+                    QPoint(device(at.x() + at.width()) - 1, device(at.y() + at.height()) - 1));
     }
     QRgb px(int x, int y) const { return shot.pixel(x, y) & 0xFFFFFF; }
     // The first four device pixels inward from each edge, at the middle of the edge.
@@ -67,17 +68,18 @@ struct MarkRow {
     const char* name;
     std::function<forms::Control&(ui::Form1&)> control;
     bool panel;  // shown only while the information panel is open
+    int inset;   // logical pixels between the control's edge and the mark
 };
 const MarkRow kRows[] = {
-    {"RedLight", [](ui::Form1& f) -> forms::Control& { return f.HScroll1; }, false},
-    {"CyanInk", [](ui::Form1& f) -> forms::Control& { return f.HScroll4; }, false},
-    {"Information", [](ui::Form1& f) -> forms::Control& { return f.Command1; }, false},
-    {"About", [](ui::Form1& f) -> forms::Control& { return f.Command2; }, false},
-    {"Save", [](ui::Form1& f) -> forms::Control& { return f.Command3; }, false},
-    {"Examples", [](ui::Form1& f) -> forms::Control& { return f.Command5; }, false},
-    {"BlackSwatch", [](ui::Form1& f) -> forms::Control& { return f.Label7[0]; }, false},
-    {"ClosePicture", [](ui::Form1& f) -> forms::Control& { return f.Image3; }, true},
-    {"TextBox", [](ui::Form1& f) -> forms::Control& { return f.Text1; }, true},
+    {"RedLight", [](ui::Form1& f) -> forms::Control& { return f.HScroll1; }, false, 0},
+    {"CyanInk", [](ui::Form1& f) -> forms::Control& { return f.HScroll4; }, false, 0},
+    {"Information", [](ui::Form1& f) -> forms::Control& { return f.Command1; }, false, 0},
+    {"About", [](ui::Form1& f) -> forms::Control& { return f.Command2; }, false, 0},
+    {"Save", [](ui::Form1& f) -> forms::Control& { return f.Command3; }, false, 0},
+    {"Examples", [](ui::Form1& f) -> forms::Control& { return f.Command5; }, false, 0},
+    {"BlackSwatch", [](ui::Form1& f) -> forms::Control& { return f.Label7[0]; }, false, 1},
+    {"ClosePicture", [](ui::Form1& f) -> forms::Control& { return f.Image3; }, true, 0},
+    {"TextBox", [](ui::Form1& f) -> forms::Control& { return f.Text1; }, true, 0},
 };
 
 class FocusMark : public testing::TestWithParam<MarkRow> {};
@@ -92,7 +94,7 @@ TEST_P(FocusMark, IsTwoRingsOfTwoDevicePixelsThatStandOutFromTheGreyAndTheContro
     const QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus == widget || widget->isAncestorOf(focus));
     const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(focus);
-    const Edges marked(s.view, scrolled ? *scrolled->viewport() : *widget);
+    const Edges marked(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset);
     EXPECT_EQ(marked.inward(), kMark);
     EXPECT_GE(contrast(marked.px(marked.box.left(), marked.box.center().y()), 0xC0C0C0), 3.0);
     const QRgb inside = marked.px(marked.box.left() + 4, marked.box.center().y());
@@ -102,12 +104,36 @@ TEST_P(FocusMark, IsTwoRingsOfTwoDevicePixelsThatStandOutFromTheGreyAndTheContro
     if (widget == s.view.widgetOf(s.form.Command2))
         s.view.widgetOf(s.form.Command1)->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    EXPECT_NE(Edges(s.view, scrolled ? *scrolled->viewport() : *widget).inward(), kMark)
+    EXPECT_NE(Edges(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset).inward(),
+              kMark)
         << "the mark goes with the focus";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FocusMark, testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FocusMark, AFocusedSwatchStillShowsWhetherItIsSelected) {
+    Shown s(" 255, 0, 0\r\n");
+    const qreal ratio = s.view.devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        GTEST_SKIP() << "a fractional scale puts the swatch's own border inside a device pixel";
+    QWidget* swatch = s.view.widgetOf(s.form.Label7[0]);
+    s.view.widgetOf(s.form.HScroll1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), swatch);
+    // The first pixel that is not the window's grey, coming from the left at the swatch's middle.
+    auto outermost = [&] {
+        const Edges seen(s.view, *swatch);
+        int x = seen.box.left() - 2;
+        while (seen.px(x, seen.box.center().y()) == 0xC0C0C0) ++x;
+        return seen.px(x, seen.box.center().y());
+    };
+    EXPECT_EQ(outermost(), 0x000000u) << "its border";
+    QTest::keyClick(swatch, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outermost(), 0xFF0000u) << "no border: the selected swatch";
+    EXPECT_EQ(Edges(s.view, *swatch, 1).inward(), kMark);
+}
 
 TEST(FocusMark, AClickGivesNoMarkUntilAKeyIsPressed) {
     Shown s;

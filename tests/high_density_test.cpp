@@ -2,13 +2,10 @@
 // every control stays where its twips put it, and the drawing and the pictures stay sharp.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <QImage>
 #include <QPixmap>
 
 #include "app/pictures.h"
-#include "forms/pixels.h"
 #include "forms/qt/window_view.h"
 #include "support/shown_window.h"
 #include "ui/form1.h"
@@ -34,13 +31,15 @@ TEST(HighDensity, TheWindowKeepsItsLayoutInLogicalPixels) {
     Rendered r;
     EXPECT_EQ(r.scale, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
     EXPECT_EQ(r.image.size(), QSize(367, 397) * r.scale);
-    const std::vector<forms::Control*> some = {&r.form.HScroll1, &r.form.Label7[21], &r.form.Image1,
-                                               &r.form.Command4, &r.form.Shape2};
-    for (forms::Control* control : some) {
-        const forms::PixelRect p = forms::toPixels(control->rect());
-        EXPECT_EQ(r.view.widgetOf(*control)->geometry(), QRect(p.x, p.y, p.width, p.height))
-            << control->name();
-    }
+    struct Case {
+        forms::Control* control;
+        QRect place;
+    };
+    for (const Case& c :
+         {Case{&r.form.HScroll1, {40, 48, 57, 20}}, Case{&r.form.Label7[21], {293, 157, 17, 12}},
+          Case{&r.form.Image1, {224, 48, 62, 62}}, Case{&r.form.Command4, {321, 144, 25, 25}},
+          Case{&r.form.Shape2, {312, 66, 25, 25}}})
+        EXPECT_EQ(r.view.widgetOf(*c.control)->geometry(), c.place) << c.control->name();
 }
 
 TEST(HighDensity, TheSurfaceIsDrawnAtTheScreensResolution) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,7 @@ TEST(InfoPanel, TheAboutTextIsTheQuotationAsWritten) {
 // What the palette shows and which buttons it offers, as the user finds them.
 struct PaletteLook {
     std::array<bool, 4> enabled;  // Command3 to Command6
+    std::array<std::uint32_t, 22> colours;
     std::array<forms::Border, 22> borders;
     std::array<int, 6> bars;
 };
@@ -79,7 +81,10 @@ PaletteLook lookOf(const ui::Form1& f) {
     PaletteLook look{};
     look.enabled = {f.Command3.enabled(), f.Command4.enabled(), f.Command5.enabled(),
                     f.Command6.enabled()};
-    for (std::size_t i = 0; i < 22; ++i) look.borders[i] = f.Label7[i].border();
+    for (std::size_t i = 0; i < 22; ++i) {
+        look.colours[i] = f.Label7[i].backColour().word();
+        look.borders[i] = f.Label7[i].border();
+    }
     look.bars = {f.HScroll1.value(), f.HScroll2.value(), f.HScroll3.value(),
                  f.HScroll4.value(), f.HScroll5.value(), f.HScroll6.value()};
     return look;
@@ -134,6 +139,7 @@ TEST(InfoPanel, OpeningAndClosingLeaveThePaletteAsItWas) {
             EXPECT_TRUE(s.paletteButtonsShown());
             const PaletteLook after = lookOf(f);
             EXPECT_EQ(after.enabled, before.enabled);
+            EXPECT_EQ(after.colours, before.colours);
             EXPECT_EQ(after.borders, before.borders);
             EXPECT_EQ(after.bars, before.bars);
         }

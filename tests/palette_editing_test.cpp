@@ -50,6 +50,9 @@ struct Told {
     }
 };
 
+// UTF-8's byte order mark, which some editors put before a file's first line.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 // Real files on a disk that can be made to fail.
 class SickDisk final : public forms::FileSystem {
 public:
@@ -345,6 +348,14 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   savedLines(0, 3) + savedLines(4, 22),
                   savedWithout(0, 22, 3)},
+        // The mark an editor put before the first line stays there, and only there.
+        DeleteRow{"FirstAfterAByteOrderMark",
+                  kByteOrderMark + savedFile(3),
+                  {},
+                  0,
+                  kByteOrderMark + savedLines(1, 3),
+                  savedWithout(1, 3, -1)},
+        DeleteRow{"TheOnlyOneAfterAByteOrderMark", kByteOrderMark + savedFile(1), {}, 0, "", {}},
         // Five colours shown, three left in the file: swatches 2 to 4 fall empty.
         DeleteRow{"FirstAfterAnotherProgramShortenedTheFile", savedFile(5), savedFile(3), 0,
                   savedLines(1, 3), savedWithout(1, 3, -1)}),
@@ -356,15 +367,16 @@ struct SaveRow {
     const char* name;
     int savedCount;
     bool examples;
-    int clicked;     // the swatch that sets the light bars, or -1 for the bars below
-    ColourWord set;  // the light bars, when no swatch sets them
+    int clicked;              // the swatch that sets the light bars, or -1 for the bars below
+    ColourWord set;           // the light bars, when no swatch sets them
+    std::string before = {};  // what stands before the saved lines in the file
 };
 
 class Saving : public PaletteWindow, public ::testing::WithParamInterface<SaveRow> {};
 
 TEST_P(Saving, AppendsTheSeenColourAndShowsTheSavedColours) {
     const SaveRow& row = GetParam();
-    ui::Form1& f = start(savedFile(row.savedCount));
+    ui::Form1& f = start(row.before + savedFile(row.savedCount));
     if (row.examples) f.Command5.click();
     ColourWord seen = row.set;
     if (row.clicked >= 0) {
@@ -378,7 +390,8 @@ TEST_P(Saving, AppendsTheSeenColourAndShowsTheSavedColours) {
     setInks(7, 8, 90);  // what the ink bars show is never saved
     f.Command3.click();
 
-    EXPECT_EQ(ScratchFolder::read("colora"), savedFile(row.savedCount) + text(seen) + "\r\n");
+    EXPECT_EQ(ScratchFolder::read("colora"),
+              row.before + savedFile(row.savedCount) + text(seen) + "\r\n");
     std::vector<ColourWord> shown = savedColours(row.savedCount);
     shown.push_back(seen);
     EXPECT_EQ(swatches(), showing(shown));
@@ -396,7 +409,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveRow{"AClickedSavedColourAfterTheInksMoved", 2, false, 1, {}},
                       SaveRow{"WhileTheExamplesAreShown", 3, true, -1, rgb(1, 2, 3)},
                       SaveRow{"AClickedExample", 3, true, 9, {}},
-                      SaveRow{"TheTwentySecondColour", 21, false, -1, rgb(9, 9, 9)}),
+                      SaveRow{"TheTwentySecondColour", 21, false, -1, rgb(9, 9, 9)},
+                      SaveRow{"AfterAByteOrderMark", 2, false, -1, rgb(4, 5, 6), kByteOrderMark},
+                      SaveRow{"IntoAFileOfAByteOrderMarkAlone", 0, false, -1, rgb(4, 5, 6),
+                              kByteOrderMark}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Tool tips -----------------------------------------------------------------------------

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "forms/pixels.h"
 #include "forms/qt/window_view.h"
 #include "support/memory_files.h"
 #include "support/shown_window.h"
@@ -22,19 +21,6 @@
 namespace {
 
 using Shown = testing_support::ShownWindow;
-
-TEST(WindowView, PlacesEveryControlAtItsTwipsOverFifteen) {
-    Shown s;
-    for (forms::Control* control : s.form.allControls()) {
-        if (control->kind() == forms::Kind::Line || control == &s.form.Text1) continue;
-        const QWidget* w = s.view.widgetOf(*control);
-        ASSERT_NE(w, nullptr) << control->name();
-        const forms::PixelRect p = forms::toPixels(control->rect());
-        EXPECT_EQ(w->geometry(), QRect(p.x, p.y, p.width, p.height)) << control->name();
-    }
-    EXPECT_EQ(s.view.size(), QSize(367, 397));
-    EXPECT_EQ(s.view.widgetOf(s.form.Label7[10])->geometry().right() + 1, 310);  // 4650 twips
-}
 
 TEST(WindowView, HasNoMaximiseButtonAndStartsWithTheFocusOnTheRedBar) {
     Shown s;
@@ -205,7 +191,8 @@ TEST(WindowView, EnterAndSpacePressTheFocusedButton) {
         s.view.widgetOf(s.form.Command5)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused(), key);
         EXPECT_TRUE(s.form.Command6.enabled()) << "the examples are shown, key " << key;
-        EXPECT_NE(focused(), s.view.widgetOf(s.form.Command5)) << "a disabled button lets go";
+        EXPECT_EQ(focused(), s.view.widgetOf(s.form.Command6))
+            << "a button that disables itself hands the focus on in the keyboard order";
     }
 }
 

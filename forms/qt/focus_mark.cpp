@@ -64,6 +64,12 @@ void trackFocus(QWidget& widget) {
     widget.installEventFilter(tracker);
 }
 
+void passFocus(const QWidget& from, QWidget& to) {
+    const bool clicked = from.property(kClicked).toBool();
+    to.setFocus(clicked ? Qt::MouseFocusReason : Qt::TabFocusReason);
+    to.setProperty(kClicked, clicked);  // also when `to` had the focus already
+}
+
 void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area) {
     if (!showsMark(holder)) return;
     // Drawn in whole device pixels, so the rings keep their width at any scale, also where a

@@ -16,6 +16,9 @@ constexpr int kFocusRingPixels = 2;
 // focus there, not after a click gave it, until the next key press.
 void trackFocus(QWidget& widget);
 
+// Moves the focus on to another widget as it came to `from`: after a click, with no mark.
+void passFocus(const QWidget& from, QWidget& to);
+
 // Paints the mark along the inside of `area` when `holder` shows the focus; one call at the end of
 // a paint event.
 void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area);

@@ -12,7 +12,6 @@
 #include "forms/qt/colours.h"
 #include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
-#include "forms/spoken.h"
 
 namespace forms::qt {
 namespace {
@@ -26,6 +25,8 @@ void syncCommon(QWidget* widget, const Control& control) {
     widget->setVisible(control.visible());
     widget->setToolTip(QString::fromStdString(control.toolTip()));
     widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
+    // Setting a new name announces it to a screen reader (Qt raises NameChanged).
+    widget->setAccessibleName(QString::fromStdString(control.spoken()));
 }
 
 // The key as the controls know it; keys with Control, Alt or Meta are left to the widgets.
@@ -53,10 +54,6 @@ std::optional<Key> keyOf(const QKeyEvent& event) {
         default:
             return std::nullopt;
     }
-}
-
-QString spokenName(const Control& control) {
-    return QString::fromStdString(control.accessibleName());
 }
 
 // The bars are short (57 pixels): a thumb of the usual minimum length would fill the whole track,
@@ -90,7 +87,6 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
     setTracking(false);            // the value arrives once the thumb is let go
     setFocusPolicy(Qt::StrongFocus);
     setStyle(shortBarStyle());
-    setAccessibleName(spokenName(bar));
     trackFocus(*this);
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
@@ -141,15 +137,6 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
 
 void LabelView::sync() {
     syncCommon(this, label_);
-    // A swatch says which colour it holds, and whether it is the one chosen.
-    QString spoken = spokenName(label_) + QStringLiteral(", ");
-    if (label_.caption().empty()) {
-        spoken += QString::fromStdString(spokenColour(label_.backColour()));
-        if (label_.border() == Border::None) spoken += QStringLiteral(", elegido");
-    } else {
-        spoken += QString::fromStdString(label_.caption());
-    }
-    setAccessibleName(spoken);
     fontFits_ = false;
     update();
 }
@@ -175,7 +162,8 @@ void LabelView::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(0, 0, (width() - 1) / fit_.squeeze, height()),
                          Qt::AlignLeft | Qt::AlignTop, caption);
     }
-    paintFocusMark(painter, *this);
+    // Inside the border, so that a focused swatch still shows whether it is the selected one.
+    paintFocusMark(painter, *this, rect().adjusted(1, 1, -1, -1));
 }
 
 void LabelView::mousePressEvent(QMouseEvent* event) {
@@ -205,7 +193,6 @@ ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, 
     setIcon(QIcon(picture));
     setIconSize(picture.size());
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(spokenName(button));
     trackFocus(*this);
     connect(this, &QPushButton::clicked, this,
             [this, dispatch = std::move(dispatch)] { dispatch([this] { button_.click(); }); });
@@ -231,7 +218,6 @@ void ButtonView::paintEvent(QPaintEvent* event) {
 }
 
 LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
-    setAccessibleName(spokenName(line));
     const int margin = (line.pixelWidth() + 1) / 2;
     const QPoint from(toPixels(line.from().x), toPixels(line.from().y));
     const QPoint to(toPixels(line.to().x), toPixels(line.to().y));
@@ -264,8 +250,6 @@ ShapeView::ShapeView(Shape& shape, QWidget* parent) : QWidget(parent), shape_(sh
 
 void ShapeView::sync() {
     syncCommon(this, shape_);
-    setAccessibleName(spokenName(shape_) + QStringLiteral(", ") +
-                      QString::fromStdString(spokenColour(shape_.backColour())));
     update();
 }
 
@@ -280,7 +264,6 @@ PictureView::PictureView(Picture& picture, const QPixmap& pixmap, QWidget* paren
                          Dispatch dispatch)
     : QWidget(parent), picture_(picture), pixmap_(pixmap), dispatch_(std::move(dispatch)) {
     setGeometry(pixelRect(picture.rect()));
-    setAccessibleName(spokenName(picture));
     if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
     trackFocus(*this);
     sync();
@@ -354,7 +337,6 @@ protected:
 }  // namespace
 
 TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QWidget(parent), box_(box) {
-    setAccessibleName(spokenName(box));
     for (const QString& line :
          QString::fromStdString(box.text()).split(QLatin1String("\r\n"), Qt::SkipEmptyParts))
         if (line.size() > longestLine_.size()) longestLine_ = line;
@@ -371,7 +353,6 @@ void TextBoxView::sync() {
         editor_ = new TextEditor(this);
         trackFocus(*editor_);
         editor_->setReadOnly(true);
-        editor_->setAccessibleName(spokenName(box_));
         editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -390,6 +371,7 @@ void TextBoxView::sync() {
         editor_->show();
     }
     editor_->setGeometry(rect());
+    editor_->setAccessibleName(accessibleName());  // the editor is what takes the focus
     QString text = QString::fromStdString(box_.text());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text != editor_->toPlainText()) editor_->setPlainText(text);

@@ -109,6 +109,8 @@ public:
     PictureView(Picture& picture, const QPixmap& pixmap, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+    // Whether a click on the picture does anything: then it is pressed like a button.
+    bool pressable() const { return static_cast<bool>(picture_.onClick); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

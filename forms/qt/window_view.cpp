@@ -14,7 +14,9 @@
 #include <QTimer>
 
 #include "forms/pixels.h"
+#include "forms/qt/accessible.h"
 #include "forms/qt/colours.h"
+#include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
 
 namespace forms::qt {
@@ -46,7 +48,9 @@ ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictu
         case Kind::TextBox:
             return new TextBoxView(static_cast<TextBox&>(control), parent);
     }
-    return nullptr;
+    // A kind added to the forms layer without a widget here: showing the window without the
+    // control would hide the mistake.
+    qFatal("velmo: no widget for the control %s", control.name().c_str());
 }
 
 QPoint toPoint(float x, float y) {
@@ -75,6 +79,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
       window_(window),
       pictures_(pictures),
       errors_(errors) {
+    installAccessibleRoles();
     const auto& design = window.design();
     setWindowTitle(QString::fromStdString(design.caption));
     setFont(windowFont());
@@ -96,6 +101,8 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     QWidget* previous = nullptr;
     for (Control* control : window.tabOrder()) {
         QWidget* widget = widgetOf(*control);
+        if (!widget)
+            qFatal("velmo: %s is in the keyboard order but not stacked", control->name().c_str());
         if (previous) setTabOrder(previous, widget);
         previous = widget;
         keyboard_.emplace_back(control, widget);
@@ -116,17 +123,36 @@ void WindowView::updateFocus(QWidget* focusBefore) {
                                                                         : Qt::StrongFocus;
         if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
     }
+    // The focus goes back where it was once nothing is covered any more; a control that cannot
+    // take it any more (a button that disabled itself, the closed panel) hands it to the next one
+    // in the keyboard order.
+    QWidget* target = nullptr;
     if (covering && !covering_) {
         focusUncovered_ = focusBefore;
-    } else if (!covering && covering_ && focusUncovered_ && focusUncovered_->isVisible() &&
-               focusUncovered_->isEnabled() && focusUncovered_->focusPolicy() != Qt::NoFocus) {
-        focusUncovered_->setFocus(Qt::OtherFocusReason);
+    } else if (!covering && covering_ && takesFocus(focusUncovered_)) {
+        target = focusUncovered_;
     }
     covering_ = covering;
-    // The focus never stays on a control that cannot take it any more.
-    if (QWidget* focused = focusWidget(); focused && focused->focusPolicy() == Qt::NoFocus &&
-                                          !focused->focusProxy() && isAncestorOf(focused))
-        focusNextChild();
+    if (!target && focusBefore && !takesFocus(focusBefore)) target = nextInOrder(focusBefore);
+    if (target && focusBefore && target != focusWidget()) passFocus(*focusBefore, *target);
+}
+
+bool WindowView::takesFocus(const QWidget* widget) const {
+    return widget && widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+QWidget* WindowView::nextInOrder(const QWidget* from) const {
+    const auto at = std::find_if(keyboard_.begin(), keyboard_.end(), [from](const auto& entry) {
+        return entry.second == from || entry.second->isAncestorOf(from);
+    });
+    if (at == keyboard_.end()) return nullptr;
+    const std::size_t start = static_cast<std::size_t>(at - keyboard_.begin());
+    for (std::size_t step = 1; step < keyboard_.size(); ++step) {
+        QWidget* next = keyboard_[(start + step) % keyboard_.size()].second;
+        if (takesFocus(next)) return next;
+    }
+    return nullptr;
 }
 
 QWidget* WindowView::widgetOf(const Control& control) const {
@@ -151,8 +177,7 @@ void WindowView::syncAll() {
         changed = true;
     }
     if (changed) updateFocus(focusBefore);
-    if (Control* asked = window_.takeFocusRequest())
-        widgetOf(*asked)->setFocus(Qt::OtherFocusReason);
+    if (Control* asked = window_.takeFocusRequest()) widgetOf(*asked)->setFocus(Qt::TabFocusReason);
     if (window_.takeResized()) applySize();
     // The left edge waits until the desktop has placed the frame: moved before that, the window
     // would take the top edge of a window that is not placed yet.

@@ -52,6 +52,8 @@ protected:
 
 private:
     void updateFocus(QWidget* focusBefore);
+    bool takesFocus(const QWidget* widget) const;
+    QWidget* nextInOrder(const QWidget* from) const;
     void reportSize();
     void applySize();
     void applyLeft();

@@ -19,14 +19,16 @@ struct Row {
     std::string bytes;
     std::vector<std::string> lines;           // the lines the program reads, at most 22
     std::optional<std::array<int, 3>> first;  // what swatch 0 shows, when it is worth a look
+    std::string before = {};  // what stands before the first line and stays there at a save
 };
 
 std::vector<Row> rows() {
     return {
         {"byte_order_mark",
          "\xEF\xBB\xBF 255, 0, 0\r\n 0, 255, 0\r\n",
-         {"\xEF\xBB\xBF 255, 0, 0", " 0, 255, 0"},
-         {{0, 5, 0}}},  // the mark moves the first comma out of red's window
+         {" 255, 0, 0", " 0, 255, 0"},
+         {{255, 0, 0}},
+         "\xEF\xBB\xBF"},
         {"halves_go_to_even", " 2.5, 3.5, 4\r\n", {" 2.5, 3.5, 4"}, {{2, 4, 4}}},
     };
 }
@@ -49,7 +51,7 @@ TEST_P(OddContents, ShowsWhatCanBeReadAndASaveKeepsEveryLine) {
         EXPECT_EQ(p.form.HScroll3.value(), b);
     }
 
-    std::string expected;
+    std::string expected = row.before;
     for (const std::string& l : row.lines) expected += l + "\r\n";
     if (n < 22) {
         p.save(5);

@@ -34,8 +34,11 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
     const int n = read.count();
     FUZZ_CHECK(n >= 0 && n <= palette::savedSlots);
 
-    const std::vector<std::string> lines = fuzzing::linesOf(bytes);
+    const std::vector<std::string> lines = fuzzing::colourLinesOf(bytes);
     FUZZ_CHECK(static_cast<std::size_t>(n) == std::min<std::size_t>(lines.size(), 22));
+    const bool hasMark = bytes.starts_with(fuzzing::kByteOrderMark);
+    FUZZ_CHECK(read.byteOrderMark == hasMark);
+    const std::string mark(hasMark ? fuzzing::kByteOrderMark : "");
     for (int i = 0; i < palette::savedSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (i < n) {
@@ -47,17 +50,22 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
     }
 
     // Writing back what was read gives the lines, each with CR LF, and reading that again gives
-    // the same lines: one rewrite brings any file to the program's own form.
-    FUZZ_CHECK(palette::escribirlineas(lineas, n, nullptr, folder).ok);
+    // the same lines: one rewrite brings any file to the program's own form. A byte order mark
+    // stays before the first line, while there is one.
+    FUZZ_CHECK(palette::escribirlineas(lineas, n, nullptr, folder, read.byteOrderMark).ok);
     const std::vector<std::string> first(lines.begin(), lines.begin() + n);
-    FUZZ_CHECK(folder.files["colora"] == fuzzing::withCrLf(first));
+    FUZZ_CHECK(folder.files["colora"] == (n > 0 ? mark : "") + fuzzing::withCrLf(first));
     Lineas again = marked();
     FUZZ_CHECK(palette::leerlineas(again, folder).n == n);
     for (int i = 0; i < n; ++i) FUZZ_CHECK(again[i] == lineas[i]);
 
     // A save adds exactly one line after the ones read; the file never grows past 22.
-    if (n < palette::savedSlots && !holdsLineEnd(extra)) {
-        FUZZ_CHECK(palette::escribirlineas(lineas, n, &extra, folder).ok);
+    // A line that begins with a byte order mark itself reads back without it when it comes first
+    // in a file that had none; the lines the program saves never do.
+    const bool readsAsMark = n == 0 && !hasMark && extra.starts_with(fuzzing::kByteOrderMark);
+    if (n < palette::savedSlots && !holdsLineEnd(extra) && !readsAsMark) {
+        FUZZ_CHECK(palette::escribirlineas(lineas, n, &extra, folder, read.byteOrderMark).ok);
+        FUZZ_CHECK(folder.files["colora"].starts_with(mark));
         Lineas saved = marked();
         FUZZ_CHECK(palette::leerlineas(saved, folder).n == n + 1);
         for (int i = 0; i < n; ++i) FUZZ_CHECK(saved[i] == lineas[i]);
@@ -79,7 +87,7 @@ void checkExamples(std::string_view bytes) {
     Lineas lineas = before;
     const std::string why = palette::leerejemplos(lineas, folder);
 
-    std::vector<std::string> lines = fuzzing::linesOf(bytes);
+    std::vector<std::string> lines = fuzzing::colourLinesOf(bytes);
     // A short file is not mixed with anything: the program's own examples stand in whole, and
     // the user is told so.
     FUZZ_CHECK(why.empty() == (lines.size() >= 11));

@@ -76,6 +76,15 @@ inline std::vector<std::string> linesOf(std::string_view bytes) {
     return lines;
 }
 
+// UTF-8's byte order mark, which an editor may put before a file's first line.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The lines of a colour file: those of linesOf, with a byte order mark before the first left out.
+inline std::vector<std::string> colourLinesOf(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    return linesOf(bytes);
+}
+
 inline std::string withCrLf(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes.append(line).append("\r\n");

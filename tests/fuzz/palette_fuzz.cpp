@@ -50,6 +50,7 @@ std::optional<std::string> someFile(fuzzing::Input& in) {
 // What the window and "colora" must show, kept apart from the program's own state.
 struct Model {
     std::vector<std::string> file;         // the lines that reading "colora" gives now
+    bool marked = false;                   // "colora" starts with a byte order mark
     std::optional<std::string> rewritten;  // its bytes, once the program rewrote it
     std::vector<std::string> loaded;       // the lines the last load of the saved colours read
     std::array<std::optional<Rgb>, kSlots> slot{};  // a slot's values, where they are known
@@ -73,6 +74,7 @@ public:
             folder_.files["colorpre"] = *bytes;
         }
         m_.file = fileLines();
+        m_.marked = fileMarked();
         start();
     }
 
@@ -125,7 +127,11 @@ public:
 private:
     std::vector<std::string> fileLines() const {
         const auto bytes = folder_.bytes("colora");
-        return bytes ? fuzzing::linesOf(*bytes) : std::vector<std::string>{};
+        return bytes ? fuzzing::colourLinesOf(*bytes) : std::vector<std::string>{};
+    }
+    bool fileMarked() const {
+        const auto bytes = folder_.bytes("colora");
+        return bytes && bytes->starts_with(fuzzing::kByteOrderMark);
     }
 
     void start() {
@@ -171,7 +177,10 @@ private:
     void rewrite(const std::vector<std::string>& lines) {
         if (folder_.failWrites) return;
         m_.file = lines;
-        m_.rewritten = fuzzing::withCrLf(lines);
+        // The mark stays before the first line, while there is one.
+        m_.marked = m_.marked && !lines.empty();
+        m_.rewritten =
+            std::string(m_.marked ? fuzzing::kByteOrderMark : "") + fuzzing::withCrLf(lines);
     }
 
     bool paletteButtonsShown() const { return !m_.infoOpen; }
@@ -243,7 +252,8 @@ private:
         m_.swatch.fill(buttonFace);
         std::vector<std::string> lines;
         if (!folder_.failReads) {
-            if (const auto bytes = folder_.bytes("colorpre")) lines = fuzzing::linesOf(*bytes);
+            if (const auto bytes = folder_.bytes("colorpre"))
+                lines = fuzzing::colourLinesOf(*bytes);
         }
         if (lines.size() < kExamples) lines = fuzzing::linesOf(velmo::embedded::colorpre);
         for (int i = 0; i < kExamples; ++i) parseInto(i, lines[static_cast<std::size_t>(i)]);
@@ -335,6 +345,7 @@ private:
             folder_.files.erase("colora");
         }
         m_.file = fileLines();
+        m_.marked = fileMarked();
         m_.rewritten = bytes;
     }
 

@@ -4,6 +4,7 @@
 # check "colora" on disk after each step.
 # Usage: real_window_test.sh <velmo> <data folder> <bare window>
 set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 velmo="$(realpath "$1")"
 data="$(realpath "$2")"
 bare="$(realpath "$3")"
@@ -21,11 +22,7 @@ cleanup() {
 trap cleanup EXIT
 cp "$data/colora" "$data/colorpre" "$work/"
 cd "$work"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$here/x_support.sh"
 frame_of() {  # frame_of WINDOW: "X Y WIDTH HEIGHT" of the frame the window manager put around it
   local parent
   parent="$(xwininfo -children -id "$1" | awk '/Parent window id/ {print $4}')"
@@ -66,20 +63,7 @@ done
 [ "$frame_top" = "$bare_top" ] || fail "the frame's top is at y = $frame_top, not $bare_top as the desktop places it"
 [ "${off#-}" -le 2 ] || fail "the frame at x = $frame_left, $frame_width wide, is not centred on $screen_width"
 
-pixel() {  # pixel X Y: the colour of the window's pixel as #RRGGBB
-  import -window "$win" "$work/shot.png"
-  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
-expect_pixel() {  # expect_pixel X Y COLOUR WHAT
-  local got
-  got="$(pixel "$1" "$2")"
-  [ "$got" = "$3" ] || fail "$4 at ($1, $2) is $got, not $3"
-}
-# The first frame may take a moment on a busy machine.
-for _ in $(seq 50); do
-  [ "$(pixel 2 2)" = '#C0C0C0' ] && break
-  sleep 0.1
-done
+wait_first_frame
 expect_pixel 2 2 '#C0C0C0' "the light grey background"
 expect_pixel 147 267 '#000000' "the magenta tube's left edge"
 expect_pixel 253 240 '#FFFFFF' "the white bucket"
@@ -87,11 +71,6 @@ expect_pixel 253 240 '#FFFFFF' "the white bucket"
 click() {  # click X Y: a left click at the window's pixel
   xdotool mousemove --window "$win" "$1" "$2" click 1
   sleep 0.3
-}
-expect_colora() {  # expect_colora BYTES WHAT
-  local got
-  got="$(od -An -c colora | tr -s ' ' | tr -d '\n')"
-  [ "$got" = "$1" ] || fail "$2: colora holds '$got'"
 }
 
 # The red bar has the focus: five steps to the right, then save the seen colour.
