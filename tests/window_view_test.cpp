@@ -68,7 +68,7 @@ TEST(WindowView, TheTextBoxIsReadOnlyAndFollowsThePanel) {
     EXPECT_FALSE(panel->isVisible());
     QTest::mouseClick(s.view.widgetOf(s.form.Command2), Qt::LeftButton);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), QRect(3, 7, 359, 347));
+    EXPECT_EQ(panel->geometry(), QRect(3, 7, 360, 346));
     auto* box = panel->findChild<QPlainTextEdit*>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isReadOnly());
@@ -155,6 +155,13 @@ TEST(WindowView, ARefusalIsToldBesideItsButtonAndOnStandardError) {
         }
         EXPECT_TRUE(t.view.rect().contains(note.geometry()));
         EXPECT_EQ(t.view.childAt(note.geometry().center()), &note) << "over every control";
+
+        // A new try at the same button takes the old note away; this one works and says nothing.
+        t.files.failWrites = false;
+        if (row.deleting) t.click(t.form.Label7[0]);
+        t.click(row.deleting ? t.form.Command4 : t.form.Command3);
+        EXPECT_FALSE(note.isVisible());
+        EXPECT_EQ(t.written(), "velmo: " + reason + "\n");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -189,7 +190,11 @@ public:
         std::vector<forms::Control*> stacked;
         for (const auto& [place, control] : stack_) stacked.push_back(control);
         std::sort(stacked.begin(), stacked.end());
-        if (stacked != all || !numberedFromOne(stack_) || !numberedFromOne(tab_)) std::abort();
+        if (stacked != all || !numberedFromOne(stack_) || !numberedFromOne(tab_)) {
+            std::fputs("velmo: the layout stacks a control twice or not at all, or skips a place\n",
+                       stderr);
+            std::abort();
+        }
         // The binding wants them back to front.
         for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
             window.stacking().push_back(it->second);
