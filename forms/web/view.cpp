@@ -151,7 +151,7 @@ void WebView::describeControl(int index, bool whole) {
     json_.open().field("index", index);
     if (whole) {
         json_.field("kind", kindName(c.kind())).field("name", c.name());
-        json_.field("spoken", c.accessibleName());
+        json_.field("spoken", c.spoken());
         if (c.kind() != Kind::Line) rectField(json_, "rect", toPixels(c.rect()));
     }
     json_.field("visible", c.visible()).field("toolTip", c.toolTip());
