@@ -61,9 +61,17 @@ public:
         visible_ = visible;
         toolTip_ = std::move(toolTip);
     }
-    // What a screen reader calls the control, in the user's language.
-    const std::string& accessibleName() const { return accessibleName_; }
-    void designAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+    // What a screen reader says for the control, in the user's language: its name and, for a
+    // control that shows a value, that value (forms/spoken.h gives the sentences). The window's
+    // code sets it as the value changes; a binding only hands it on.
+    const std::string& spoken() const { return spoken_; }
+    void setSpoken(std::string text) { assign(spoken_, std::move(text)); }
+    // The control's name alone, which the sentences start from; fixed by the layout.
+    const std::string& spokenName() const { return spokenName_; }
+    void designSpoken(std::string name) {
+        spokenName_ = name;
+        spoken_ = std::move(name);
+    }
 
     // True once after any property changed; the binding calls it to know what to update.
     bool takeChanged() {
@@ -91,7 +99,8 @@ private:
     bool visible_ = true;
     std::string toolTip_;
     bool tabStop_ = true;
-    std::string accessibleName_;
+    std::string spokenName_;
+    std::string spoken_;
     bool changed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/colour_word.h"
+#include "forms/spoken.h"
 #include "model/estimate.h"
 
 namespace palette {
@@ -59,6 +60,19 @@ void Palette::guardados() {
 void Palette::bordes() {
     for (auto& swatch : c_.Label7) swatch.setBorder(forms::Border::Single);
     c_.Command4.setEnabled(false);
+    speakSwatches();
+}
+
+void Palette::speakSwatches() {
+    using forms::spoken::Holds;
+    for (int i = 0; i < savedSlots; ++i) {
+        auto& swatch = c_.Label7[i];
+        const Holds holds = swatch.backColour().isSystem()        ? Holds::Nothing
+                            : examplesShown() && i < exampleSlots ? Holds::Example
+                                                                  : Holds::Saved;
+        swatch.setSpoken(forms::spoken::swatch(holds, i + 1, swatch.backColour(),
+                                               swatch.border() == forms::Border::None));
+    }
 }
 
 void Palette::Command5_Click() {
@@ -91,6 +105,7 @@ void Palette::Label7_Click(int index) {
     bordes();
     c_.Label7[index].setBorder(forms::Border::None);
     if (!examplesShown()) c_.Command4.setEnabled(true);
+    speakSwatches();
 
     const model::tintas t =
         model::estimartintas(inRange(rojos[index]), inRange(verdes[index]), inRange(azules[index]));

@@ -62,6 +62,9 @@ public:
     void Command3_Click();
     void Command4_Click();
 
+    // Tells each swatch what to say to a screen reader: what it holds, and whether it is selected.
+    void speakSwatches();
+
 private:
     void paintSlot(int index);
     void paintAllEmpty();

@@ -1,6 +1,8 @@
 // What a screen reader and a keyboard user get from the window, on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
@@ -21,43 +23,45 @@ struct Shown : testing_support::ShownWindow {
     QString name(const forms::Control& control) { return spoken(control)->text(QAccessible::Name); }
 };
 
-TEST(Accessibility, BarsSayWhatTheySetAndTheirValue) {
+TEST(Accessibility, EachWidgetSaysWhatItsControlSaysAndTheBarsTheirValue) {
     Shown s;
     s.view.dispatch([&] {
         s.form.HScroll1.setValue(128);
         s.form.HScroll4.setValue(40);
+        s.form.palette.Label7_Click(0);  // sets all six bars
     });
+    for (forms::Control* control : s.form.allControls())
+        EXPECT_EQ(s.name(*control).toStdString(), control->spoken()) << control->name();
+    EXPECT_EQ(s.name(s.form.Label7[0]).toStdString(),
+              "Color guardado 1: rojo 255, verde 128, azul 0, seleccionado");
     struct Case {
         forms::ScrollBar* bar;
-        const char* name;
         int value;
     };
-    for (const Case& c :
-         {Case{&s.form.HScroll1, "Luz roja", 128}, Case{&s.form.HScroll4, "Tinta cian", 40},
-          Case{&s.form.HScroll6, "Tinta magenta", 0}}) {
+    for (const Case& c : {Case{&s.form.HScroll1, 255}, Case{&s.form.HScroll2, 128},
+                          Case{&s.form.HScroll4, 0}, Case{&s.form.HScroll6, 50}}) {
         QAccessibleInterface* a = s.spoken(*c.bar);
-        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
-        ASSERT_NE(a->valueInterface(), nullptr) << c.name;
-        EXPECT_EQ(a->valueInterface()->currentValue().toInt(), c.value) << c.name;
+        ASSERT_NE(a->valueInterface(), nullptr) << c.bar->name();
+        EXPECT_EQ(a->valueInterface()->currentValue().toInt(), c.value) << c.bar->name();
+        EXPECT_EQ(a->valueInterface()->maximumValue().toInt(), c.bar->maximum()) << c.bar->name();
     }
 }
 
-TEST(Accessibility, SwatchesSayWhetherTheyHoldAColourAndWhich) {
+TEST(Accessibility, EachKindOfControlHasTheRoleAScreenReaderExpects) {
     Shown s;
-    EXPECT_EQ(s.name(s.form.Label7[0]), QStringLiteral("Color 1, rojo 255, verde 128, azul 0"));
-    EXPECT_EQ(s.name(s.form.Label7[1]), QStringLiteral("Color 2, sin color"));
-    s.view.dispatch([&] { s.form.palette.Label7_Click(0); });
-    EXPECT_EQ(s.name(s.form.Label7[0]),
-              QStringLiteral("Color 1, rojo 255, verde 128, azul 0, elegido"));
-    EXPECT_EQ(s.name(s.form.Label1), QStringLiteral("Brillo de la luz roja, 255"));
-    EXPECT_EQ(s.name(s.form.Shape2), QStringLiteral("Color visto, rojo 255, verde 128, azul 0"));
-}
-
-TEST(Accessibility, EveryControlHasASpanishName) {
-    Shown s;
-    for (forms::Control* control : s.form.allControls())
-        EXPECT_FALSE(s.name(*control).isEmpty()) << control->name();
-    EXPECT_EQ(s.name(s.form.Command3), QStringLiteral("Guardar color visto"));
+    struct Case {
+        forms::Control* control;
+        QAccessible::Role role;
+    };
+    for (const Case& c :
+         {Case{&s.form.HScroll1, QAccessible::ScrollBar},
+          Case{&s.form.Command3, QAccessible::Button},
+          Case{&s.form.Label1, QAccessible::StaticText},
+          Case{&s.form.Label7[0], QAccessible::StaticText},
+          Case{&s.form.Shape2, QAccessible::Graphic}, Case{&s.form.Line4, QAccessible::Graphic},
+          Case{&s.form.Image2, QAccessible::Graphic}, Case{&s.form.Image3, QAccessible::Button}})
+        EXPECT_EQ(s.spoken(*c.control)->role(), c.role) << c.control->name();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&s.view)->role(), QAccessible::Window);
 }
 
 TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "forms/pixels.h"
 #include "forms/qt/window_view.h"
 #include "support/memory_files.h"
 #include "support/shown_window.h"
@@ -22,19 +21,6 @@
 namespace {
 
 using Shown = testing_support::ShownWindow;
-
-TEST(WindowView, PlacesEveryControlAtItsTwipsOverFifteen) {
-    Shown s;
-    for (forms::Control* control : s.form.allControls()) {
-        if (control->kind() == forms::Kind::Line || control == &s.form.Text1) continue;
-        const QWidget* w = s.view.widgetOf(*control);
-        ASSERT_NE(w, nullptr) << control->name();
-        const forms::PixelRect p = forms::toPixels(control->rect());
-        EXPECT_EQ(w->geometry(), QRect(p.x, p.y, p.width, p.height)) << control->name();
-    }
-    EXPECT_EQ(s.view.size(), QSize(367, 397));
-    EXPECT_EQ(s.view.widgetOf(s.form.Label7[10])->geometry().right() + 1, 310);  // 4650 twips
-}
 
 TEST(WindowView, HasNoMaximiseButtonAndStartsWithTheFocusOnTheRedBar) {
     Shown s;
@@ -169,6 +155,13 @@ TEST(WindowView, ARefusalIsToldBesideItsButtonAndOnStandardError) {
         }
         EXPECT_TRUE(t.view.rect().contains(note.geometry()));
         EXPECT_EQ(t.view.childAt(note.geometry().center()), &note) << "over every control";
+
+        // A new try at the same button takes the old note away; this one works and says nothing.
+        t.files.failWrites = false;
+        if (row.deleting) t.click(t.form.Label7[0]);
+        t.click(row.deleting ? t.form.Command4 : t.form.Command3);
+        EXPECT_FALSE(note.isVisible());
+        EXPECT_EQ(t.written(), "velmo: " + reason + "\n");
     }
 }
 

@@ -75,6 +75,10 @@ private:
     void wireEvents();
     void redrawInks();
     void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
+    // What the panels' controls say to a screen reader, from their current values.
+    void speakLight(forms::ScrollBar& bar, forms::Label& label);
+    void speakInks();
+    void speakAtStart();
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "forms/colour_word.h"
+#include "forms/spoken.h"
 #include "model/mixture.h"
 #include "ui/bucket.h"
 #include "ui/form1.h"
@@ -59,6 +60,20 @@ void Form1::redrawInks() {
     relleno();
     proporción();
     letras();
+    speakInks();
+}
+
+void Form1::speakInks() {
+    namespace spoken = forms::spoken;
+    for (forms::ScrollBar* bar : {&HScroll4, &HScroll5, &HScroll6})
+        bar->setSpoken(spoken::amount(bar->spokenName(), bar->value(), bar->maximum()));
+    for (forms::Label* label : {&Label4, &Label5, &Label6})
+        label->setSpoken(spoken::share(label->spokenName(), label->caption()));
+    const auto c = static_cast<std::int16_t>(HScroll4.value());
+    const auto y = static_cast<std::int16_t>(HScroll5.value());
+    const auto m = static_cast<std::int16_t>(HScroll6.value());
+    Image2.setSpoken(spoken::bucket(Image2.spokenName(), forms::ColourWord{model::mezcla(c, y, m)},
+                                    model::nivel(c, y, m) == 0));
 }
 
 void Form1::HScroll4_Change() {

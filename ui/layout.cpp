@@ -1,9 +1,11 @@
-// The window's controls as they stand when it is created, one row per control.
+// The window's controls as they stand when it is created, one row per control: its place, its
+// look, what a screen reader calls it, where it lies in the stacking and in the keyboard order.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,12 +19,22 @@ namespace {
 using forms::Border;
 using forms::ColourWord;
 using forms::Font;
+using forms::Point;
 using forms::Rect;
 namespace sys = forms::system_colour;
 
 constexpr ColourWord kRed{0x000000FFu}, kGreen{0x0000FF00u}, kBlue{0x00FF0000u};
 constexpr ColourWord kMagenta{0x00FF00FFu}, kYellow{0x0000FFFFu}, kCyan{0x00FFFF00u};
-constexpr ColourWord kWhite{0x00FFFFFFu};
+constexpr ColourWord kWhite{0x00FFFFFFu}, kDarkBlue{0x00C00000u};
+
+// `stack` counts from the front: the control with place 1 lies in front of all the others. The 22
+// swatches take the places from kSwatchesStack (Label7(21)) to kSwatchesStack + 21 (Label7(0)).
+// `tab` is the place in the keyboard order, 1 first, which has the focus when the window opens; 0
+// for a control that takes no focus.
+constexpr int kSwatchesStack = 14;
+// The swatches come last in the keyboard order, after the buttons, as one stop: the binding lets the
+// arrows move among them (palette/keyboard.h).
+constexpr int kSwatchesTab = 15;
 
 struct ButtonRow {
     forms::Button Form1::*button;
@@ -31,193 +43,115 @@ struct ButtonRow {
     bool enabled;
     const char* toolTip;
     const char* picture;
+    int stack, tab;
 };
+// The spoken name of a button is its tool tip.
+// clang-format off
 constexpr ButtonRow kButtons[] = {
-    {&Form1::Command1, "Command1", {720, 5400, 495, 375}, true, "Información", "command1"},
-    {&Form1::Command2, "Command2", {4200, 5400, 495, 375}, true, "Acerca de Velmo", "command2"},
-    {&Form1::Command3, "Command3", {240, 2160, 375, 375}, true, "Guardar color visto", "command3"},
-    {&Form1::Command4,
-     "Command4",
-     {4815, 2160, 375, 375},
-     false,
-     "Eliminar color seleccionado",
-     "command4"},
-    {&Form1::Command5, "Command5", {2175, 1920, 375, 195}, true, "Ejemplos de color", "command5"},
-    {&Form1::Command6, "Command6", {2895, 1920, 375, 195}, false, "Cerrar ejemplos", "command6"},
+    {&Form1::Command1, "Command1", {720, 5400, 495, 375},  true,  "Información",                 "command1", 6, 8},
+    {&Form1::Command2, "Command2", {4200, 5400, 495, 375}, true,  "Acerca de Velmo",             "command2", 5, 9},
+    {&Form1::Command3, "Command3", {240, 2160, 375, 375},  true,  "Guardar color visto",         "command3", 4, 11},
+    {&Form1::Command4, "Command4", {4815, 2160, 375, 375}, false, "Eliminar color seleccionado", "command4", 3, 12},
+    {&Form1::Command5, "Command5", {2175, 1920, 375, 195}, true,  "Ejemplos de color",           "command5", 2, 13},
+    {&Form1::Command6, "Command6", {2895, 1920, 375, 195}, false, "Cerrar ejemplos",             "command6", 1, 14},
 };
+// clang-format on
 
 struct ScrollRow {
     forms::ScrollBar Form1::*bar;
     const char* name;
     Rect rect;
     int maximum;
+    const char* spoken;
+    int stack, tab;
 };
+// clang-format off
 constexpr ScrollRow kScrollBars[] = {
-    {&Form1::HScroll1, "HScroll1", {600, 720, 855, 300}, 255},   // red light
-    {&Form1::HScroll2, "HScroll2", {600, 1050, 855, 300}, 255},  // green light
-    {&Form1::HScroll3, "HScroll3", {600, 1395, 855, 300}, 255},  // blue light
-    {&Form1::HScroll6, "HScroll6", {650, 3480, 855, 300}, 100},  // magenta ink
-    {&Form1::HScroll5, "HScroll5", {650, 3840, 855, 300}, 100},  // yellow ink
-    {&Form1::HScroll4, "HScroll4", {650, 4200, 855, 300}, 100},  // cyan ink
+    {&Form1::HScroll1, "HScroll1", {600, 720, 855, 300},  255, "Luz roja",       13, 1},
+    {&Form1::HScroll2, "HScroll2", {600, 1050, 855, 300}, 255, "Luz verde",      12, 2},
+    {&Form1::HScroll3, "HScroll3", {600, 1395, 855, 300}, 255, "Luz azul",       11, 3},
+    {&Form1::HScroll6, "HScroll6", {650, 3480, 855, 300}, 100, "Tinta magenta",  8,  6},
+    {&Form1::HScroll5, "HScroll5", {650, 3840, 855, 300}, 100, "Tinta amarilla", 9,  5},
+    {&Form1::HScroll4, "HScroll4", {650, 4200, 855, 300}, 100, "Tinta cian",     10, 4},
 };
+// clang-format on
 
+// The value and share labels, in "MS Sans Serif" bold, with the caption "0" and no border.
 struct LabelRow {
     forms::Label Form1::*label;
     const char* name;
     Rect rect;
-    ColourWord back;
-    ColourWord fore;
+    ColourWord back, fore;
     double points;
+    const char* spoken;
+    int stack;
 };
+// clang-format off
 constexpr LabelRow kLabels[] = {
-    {&Form1::Label1, "Label1", {70, 720, 445, 255}, kRed, kWhite, 12},
-    {&Form1::Label2, "Label2", {70, 1080, 445, 255}, kGreen, kWhite, 12},
-    {&Form1::Label3, "Label3", {70, 1440, 445, 255}, kBlue, kWhite, 12},
-    {&Form1::Label6, "Label6", {120, 3480, 420, 255}, kMagenta, sys::buttonText, 9.75},
-    {&Form1::Label5, "Label5", {120, 3840, 420, 255}, kYellow, sys::buttonText, 9.75},
-    {&Form1::Label4, "Label4", {120, 4200, 420, 255}, kCyan, sys::buttonText, 9.75},
+    {&Form1::Label1, "Label1", {70, 720, 445, 255},   kRed,     kWhite,          12,   "Brillo de la luz roja",    65},
+    {&Form1::Label2, "Label2", {70, 1080, 445, 255},  kGreen,   kWhite,          12,   "Brillo de la luz verde",   64},
+    {&Form1::Label3, "Label3", {70, 1440, 445, 255},  kBlue,    kWhite,          12,   "Brillo de la luz azul",    63},
+    {&Form1::Label6, "Label6", {120, 3480, 420, 255}, kMagenta, sys::buttonText, 9.75, "Parte de la tinta magenta", 60},
+    {&Form1::Label5, "Label5", {120, 3840, 420, 255}, kYellow,  sys::buttonText, 9.75, "Parte de la tinta amarilla", 61},
+    {&Form1::Label4, "Label4", {120, 4200, 420, 255}, kCyan,    sys::buttonText, 9.75, "Parte de la tinta cian",    62},
 };
+// clang-format on
+
+struct ShapeRow {
+    forms::Shape Form1::*shape;
+    const char* name;
+    Rect rect;
+    ColourWord back, border;
+    const char* spoken;
+    int stack;
+};
+// clang-format off
+constexpr ShapeRow kShapes[] = {
+    {&Form1::Shape1, "Shape1", {1545, 1065, 135, 240}, sys::buttonFace,  sys::buttonText, "Lámpara",     40},
+    {&Form1::Shape2, "Shape2", {4680, 990, 375, 375},  sys::windowFrame, sys::windowText, "Color visto", 37},
+};
+// clang-format on
 
 struct LineRow {
     forms::Line Form1::*line;
     const char* name;
-    forms::Point from, to;
+    Point from, to;
     int pixelWidth;
     ColourWord colour;
     bool visible;
     const char* spoken;
+    int stack;
 };
+// clang-format off
 constexpr LineRow kLines[] = {
-    {&Form1::Line19,
-     "Line19",
-     {1560, 1140},
-     {1680, 1140},
-     1,
-     sys::windowText,
-     true,
-     "Rejilla de la lámpara"},
-    {&Form1::Line20,
-     "Line20",
-     {1560, 1215},
-     {1680, 1215},
-     1,
-     sys::windowText,
-     true,
-     "Rejilla de la lámpara"},
-    {&Form1::Line1,
-     "Line1",
-     {1560, 1095},
-     {3600, 1095},
-     3,
-     sys::windowText,
-     false,
-     "Rayo rojo"},  // red beam
-    {&Form1::Line2,
-     "Line2",
-     {1560, 1170},
-     {3600, 1170},
-     3,
-     sys::windowText,
-     false,
-     "Rayo verde"},  // green beam
-    {&Form1::Line3,
-     "Line3",
-     {1560, 1245},
-     {3600, 1245},
-     3,
-     sys::windowText,
-     false,
-     "Rayo azul"},  // blue beam
+    {&Form1::Line19, "Line19", {1560, 1140}, {1680, 1140}, 1, sys::windowText, true,  "Rejilla de la lámpara", 39},
+    {&Form1::Line20, "Line20", {1560, 1215}, {1680, 1215}, 1, sys::windowText, true,  "Rejilla de la lámpara", 38},
+    {&Form1::Line1,  "Line1",  {1560, 1095}, {3600, 1095}, 3, sys::windowText, false, "Rayo rojo",  43},
+    {&Form1::Line2,  "Line2",  {1560, 1170}, {3600, 1170}, 3, sys::windowText, false, "Rayo verde", 42},
+    {&Form1::Line3,  "Line3",  {1560, 1245}, {3600, 1245}, 3, sys::windowText, false, "Rayo azul",  41},
     // The magenta pipe.
-    {&Form1::Line4,
-     "Line4",
-     {1440, 3600},
-     {2040, 3600},
-     2,
-     kMagenta,
-     true,
-     "Tubería de tinta magenta"},
-    {&Form1::Line5,
-     "Line5",
-     {2040, 3600},
-     {2040, 4680},
-     2,
-     kMagenta,
-     true,
-     "Tubería de tinta magenta"},
-    {&Form1::Line6,
-     "Line6",
-     {2040, 4680},
-     {3600, 4680},
-     2,
-     kMagenta,
-     true,
-     "Tubería de tinta magenta"},
-    {&Form1::Line7,
-     "Line7",
-     {2355, 4680},
-     {2355, 4530},
-     2,
-     kMagenta,
-     true,
-     "Tubería de tinta magenta"},
-    {&Form1::Line13,
-     "Line13",
-     {3600, 4680},
-     {3600, 4530},
-     2,
-     kMagenta,
-     true,
-     "Tubería de tinta magenta"},
+    {&Form1::Line4,  "Line4",  {1440, 3600}, {2040, 3600}, 2, kMagenta, true, "Tubería de tinta magenta",  58},
+    {&Form1::Line5,  "Line5",  {2040, 3600}, {2040, 4680}, 2, kMagenta, true, "Tubería de tinta magenta",  57},
+    {&Form1::Line6,  "Line6",  {2040, 4680}, {3600, 4680}, 2, kMagenta, true, "Tubería de tinta magenta",  56},
+    {&Form1::Line7,  "Line7",  {2355, 4680}, {2355, 4530}, 2, kMagenta, true, "Tubería de tinta magenta",  55},
+    {&Form1::Line13, "Line13", {3600, 4680}, {3600, 4530}, 2, kMagenta, true, "Tubería de tinta magenta",  49},
     // The yellow pipe.
-    {&Form1::Line9,
-     "Line9",
-     {1485, 3960},
-     {1845, 3960},
-     2,
-     kYellow,
-     true,
-     "Tubería de tinta amarilla"},
-    {&Form1::Line10,
-     "Line10",
-     {1845, 3960},
-     {1845, 4920},
-     2,
-     kYellow,
-     true,
-     "Tubería de tinta amarilla"},
-    {&Form1::Line11,
-     "Line11",
-     {1845, 4920},
-     {3795, 4920},
-     2,
-     kYellow,
-     true,
-     "Tubería de tinta amarilla"},
-    {&Form1::Line12,
-     "Line12",
-     {2640, 4920},
-     {2640, 4530},
-     2,
-     kYellow,
-     true,
-     "Tubería de tinta amarilla"},
-    {&Form1::Line8,
-     "Line8",
-     {3795, 4920},
-     {3795, 4530},
-     2,
-     kYellow,
-     true,
-     "Tubería de tinta amarilla"},
+    {&Form1::Line9,  "Line9",  {1485, 3960}, {1845, 3960}, 2, kYellow,  true, "Tubería de tinta amarilla", 54},
+    {&Form1::Line10, "Line10", {1845, 3960}, {1845, 4920}, 2, kYellow,  true, "Tubería de tinta amarilla", 53},
+    {&Form1::Line11, "Line11", {1845, 4920}, {3795, 4920}, 2, kYellow,  true, "Tubería de tinta amarilla", 52},
+    {&Form1::Line12, "Line12", {2640, 4920}, {2640, 4530}, 2, kYellow,  true, "Tubería de tinta amarilla", 51},
+    {&Form1::Line8,  "Line8",  {3795, 4920}, {3795, 4530}, 2, kYellow,  true, "Tubería de tinta amarilla", 50},
     // The cyan pipe.
-    {&Form1::Line14, "Line14", {1440, 4320}, {1660, 4320}, 2, kCyan, true, "Tubería de tinta cian"},
-    {&Form1::Line15, "Line15", {1665, 4320}, {1665, 5160}, 2, kCyan, true, "Tubería de tinta cian"},
-    {&Form1::Line16, "Line16", {1665, 5160}, {3965, 5160}, 2, kCyan, true, "Tubería de tinta cian"},
-    {&Form1::Line18, "Line18", {2925, 5160}, {2925, 4530}, 2, kCyan, true, "Tubería de tinta cian"},
-    {&Form1::Line17, "Line17", {3960, 5160}, {3960, 4530}, 2, kCyan, true, "Tubería de tinta cian"},
+    {&Form1::Line14, "Line14", {1440, 4320}, {1660, 4320}, 2, kCyan,    true, "Tubería de tinta cian",     48},
+    {&Form1::Line15, "Line15", {1665, 4320}, {1665, 5160}, 2, kCyan,    true, "Tubería de tinta cian",     47},
+    {&Form1::Line16, "Line16", {1665, 5160}, {3965, 5160}, 2, kCyan,    true, "Tubería de tinta cian",     46},
+    {&Form1::Line18, "Line18", {2925, 5160}, {2925, 4530}, 2, kCyan,    true, "Tubería de tinta cian",     44},
+    {&Form1::Line17, "Line17", {3960, 5160}, {3960, 4530}, 2, kCyan,    true, "Tubería de tinta cian",     45},
 };
+// clang-format on
 
+// The eye beside the bucket speaks for the bucket, which is drawn on the surface and has no control
+// of its own.
 struct PictureRow {
     forms::Picture Form1::*picture;
     const char* name;
@@ -225,83 +159,103 @@ struct PictureRow {
     const char* file;
     bool visible;
     const char* toolTip;
+    const char* spoken;
+    int stack, tab;
 };
+// clang-format off
 constexpr PictureRow kPictures[] = {
-    {&Form1::Image1, "Image1", {3360, 720, 930, 930}, "eye", true, ""},
-    {&Form1::Image2, "Image2", {4440, 3480, 930, 930}, "eye", true, ""},
-    {&Form1::Image3, "Image3", {2640, 5400, 255, 345}, "close", false, "Cerrar información"},
+    {&Form1::Image1, "Image1", {3360, 720, 930, 930},  "eye",   true,  "",                   "Ojo que mira las luces", 66, 0},
+    {&Form1::Image2, "Image2", {4440, 3480, 930, 930}, "eye",   true,  "",                   "Mezcla en la cubeta",    59, 0},
+    {&Form1::Image3, "Image3", {2640, 5400, 255, 345}, "close", false, "Cerrar información", "Cerrar información",     36, 10},
 };
+// clang-format on
 
-// What a screen reader says for each control; the swatches are numbered from 1.
-constexpr std::pair<std::string_view, const char*> kAccessibleNames[] = {
-    {"HScroll1", "Luz roja"},
-    {"HScroll2", "Luz verde"},
-    {"HScroll3", "Luz azul"},
-    {"HScroll4", "Tinta cian"},
-    {"HScroll5", "Tinta amarilla"},
-    {"HScroll6", "Tinta magenta"},
-    {"Label1", "Brillo de la luz roja"},
-    {"Label2", "Brillo de la luz verde"},
-    {"Label3", "Brillo de la luz azul"},
-    {"Label4", "Tanto por ciento de cian"},
-    {"Label5", "Tanto por ciento de amarillo"},
-    {"Label6", "Tanto por ciento de magenta"},
-    {"Command1", "Información"},
-    {"Command2", "Acerca de Velmo"},
-    {"Command3", "Guardar color visto"},
-    {"Command4", "Eliminar color seleccionado"},
-    {"Command5", "Ejemplos de color"},
-    {"Command6", "Cerrar ejemplos"},
-    {"Shape1", "Lámpara"},
-    {"Shape2", "Color visto"},
-    {"Image1", "Ojo que mira las luces"},
-    {"Image2", "Ojo que mira la cubeta"},
-    {"Image3", "Cerrar información"},
-    {"Text1", "Texto de información"},
-};
+// Text1: hidden, several lines, read-only, dark blue "Courier New" 11.25 pt.
+constexpr Rect kText1Rect{50, 5280, 5390, 315};
+constexpr int kText1Stack = 7, kText1Tab = 7;
 
-// Front to back, as the controls overlap on the window.
-constexpr std::string_view kFrontToBack[] = {
-    "Command6", "Command5", "Command4", "Command3", "Command2", "Command1", "Text1",  "HScroll6",
-    "HScroll5", "HScroll4", "HScroll3", "HScroll2", "HScroll1", "Label7",   "Image3", "Shape2",
-    "Line20",   "Line19",   "Shape1",   "Line3",    "Line2",    "Line1",    "Line18", "Line17",
-    "Line16",   "Line15",   "Line14",   "Line13",   "Line8",    "Line12",   "Line11", "Line10",
-    "Line9",    "Line7",    "Line6",    "Line5",    "Line4",    "Image2",   "Label6", "Label5",
-    "Label4",   "Label3",   "Label2",   "Label1",   "Image1",
+// Collects the places of the controls and builds the window's stacking and keyboard order from
+// them. A place given twice or left out is a mistake in the tables above: the window is not built.
+class Places {
+public:
+    void put(forms::Control& control, int stack, int tab) {
+        stack_.emplace_back(stack, &control);
+        if (tab > 0) tab_.emplace_back(tab, &control);
+    }
+
+    void build(forms::Window& window, std::vector<forms::Control*> all) {
+        std::sort(stack_.begin(), stack_.end());
+        std::sort(tab_.begin(), tab_.end());
+        std::sort(all.begin(), all.end());
+        std::vector<forms::Control*> stacked;
+        for (const auto& [place, control] : stack_) stacked.push_back(control);
+        std::sort(stacked.begin(), stacked.end());
+        if (stacked != all || !numberedFromOne(stack_) || !numberedFromOne(tab_)) {
+            std::fputs("velmo: the layout stacks a control twice or not at all, or skips a place\n",
+                       stderr);
+            std::abort();
+        }
+        // The binding wants them back to front.
+        for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+            window.stacking().push_back(it->second);
+        for (const auto& [place, control] : tab_) window.tabOrder().push_back(control);
+    }
+
+private:
+    using Placed = std::vector<std::pair<int, forms::Control*>>;
+    static bool numberedFromOne(const Placed& sorted) {
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            if (sorted[i].first != static_cast<int>(i) + 1) return false;
+        return true;
+    }
+    Placed stack_;
+    Placed tab_;
 };
 
 }  // namespace
 
 void Form1::layOut() {
+    Places places;
     for (const auto& row : kButtons) {
         auto& button = this->*row.button;
         button.place(row.name, row.rect);
         button.design(true, row.toolTip);
         button.designLook(row.picture, row.enabled);
+        button.designSpoken(row.toolTip);
+        places.put(button, row.stack, row.tab);
     }
     for (const auto& row : kScrollBars) {
         auto& bar = this->*row.bar;
         bar.place(row.name, row.rect);
         bar.designRange(row.maximum);
+        bar.designSpoken(row.spoken);
+        places.put(bar, row.stack, row.tab);
     }
     for (const auto& row : kLabels) {
         auto& label = this->*row.label;
         label.place(row.name, row.rect);
         label.designLook(row.back, row.fore, Font{"MS Sans Serif", row.points, true}, Border::None,
                          "0");
+        label.designSpoken(row.spoken);
+        places.put(label, row.stack, 0);
     }
-    // The swatches: two rows of equal length, 360 twips apart.
+    // The swatches: two rows of equal length, 360 twips apart, each in front of the one before it.
     const std::size_t perRow = Label7.size() / 2;
     for (std::size_t i = 0; i < Label7.size(); ++i) {
         const int column = static_cast<int>(i % perRow);
         const int top = i < perRow ? 2160 : 2355;
         Label7[i].place("Label7(" + std::to_string(i) + ")", {795 + 360 * column, top, 255, 180});
         Label7[i].designLook(sys::buttonFace, sys::buttonText, Font{}, Border::Single, "");
+        places.put(Label7[i], kSwatchesStack + static_cast<int>(Label7.size() - 1 - i),
+                   kSwatchesTab + static_cast<int>(i));
     }
-    Shape1.place("Shape1", {1545, 1065, 135, 240});  // the lamp
-    Shape1.designLook(sys::buttonFace, sys::buttonText);
-    Shape2.place("Shape2", {4680, 990, 375, 375});  // the seen colour
-    Shape2.designLook(sys::windowFrame, sys::windowText);
+    for (const auto& row : kShapes) {
+        auto& shape = this->*row.shape;
+        shape.place(row.name, row.rect);
+        shape.designLook(row.back, row.border);
+        shape.designSpoken(row.spoken);
+        places.put(shape, row.stack, 0);
+    }
     for (const auto& row : kLines) {
         auto& line = this->*row.line;
         const Rect box{std::min(row.from.x, row.to.x), std::min(row.from.y, row.to.y),
@@ -309,45 +263,25 @@ void Form1::layOut() {
         line.place(row.name, box);
         line.design(row.visible);
         line.designEnds(row.from, row.to, row.pixelWidth, row.colour);
-        line.designAccessibleName(row.spoken);
+        line.designSpoken(row.spoken);
+        places.put(line, row.stack, 0);
     }
     for (const auto& row : kPictures) {
         auto& picture = this->*row.picture;
         picture.place(row.name, row.rect);
         picture.design(row.visible, row.toolTip);
         picture.designLook(row.file);
+        picture.designSpoken(row.spoken);
+        places.put(picture, row.stack, row.tab);
     }
-    Text1.place("Text1", {50, 5280, 5390, 315});
+    Text1.place("Text1", kText1Rect);
     Text1.design(false);
-    Text1.designLook(ColourWord{0x00C00000u}, Font{"Courier New", 11.25, false}, theoryText());
+    Text1.designLook(kDarkBlue, Font{"Courier New", 11.25, false}, theoryText());
+    Text1.designSpoken("Texto de información");
+    places.put(Text1, kText1Stack, kText1Tab);
 
-    for (forms::Control* control : allControls())
-        for (const auto& [name, spoken] : kAccessibleNames)
-            if (control->name() == name) control->designAccessibleName(spoken);
-    for (std::size_t i = 0; i < Label7.size(); ++i)
-        Label7[i].designAccessibleName("Color " + std::to_string(i + 1));
-
-    auto find = [this](std::string_view name) -> std::vector<forms::Control*> {
-        if (name == "Label7") {
-            std::vector<forms::Control*> swatches;  // 21 in front of 20 ... in front of 0
-            for (std::size_t i = Label7.size(); i-- > 0;) swatches.push_back(&Label7[i]);
-            return swatches;
-        }
-        for (forms::Control* control : allControls())
-            if (control->name() == name) return {control};
-        return {};
-    };
-    auto& stacking = window.stacking();
-    for (auto it = std::rbegin(kFrontToBack); it != std::rend(kFrontToBack); ++it) {
-        auto found = find(*it);
-        stacking.insert(stacking.end(), found.rbegin(), found.rend());
-    }
-    // The close picture comes after the two information buttons, so that a keyboard user who opened
-    // the panel can close it too. The swatches come last, as one stop (palette/keyboard.h).
-    window.tabOrder() = {&HScroll1, &HScroll2, &HScroll3, &HScroll4, &HScroll5,
-                         &HScroll6, &Text1,    &Command1, &Command2, &Image3,
-                         &Command3, &Command4, &Command5, &Command6};
-    for (auto& swatch : Label7) window.tabOrder().push_back(&swatch);
+    places.build(window, allControls());
+    speakAtStart();
 }
 
 std::vector<forms::Control*> Form1::allControls() {
@@ -360,6 +294,14 @@ std::vector<forms::Control*> Form1::allControls() {
         &Image1,   &Image2,   &Image3,   &Text1};
     for (auto& swatch : Label7) all.push_back(&swatch);
     return all;
+}
+
+void Form1::speakAtStart() {
+    speakLight(HScroll1, Label1);
+    speakLight(HScroll2, Label2);
+    speakLight(HScroll3, Label3);
+    speakInks();
+    palette.speakSwatches();
 }
 
 }  // namespace ui

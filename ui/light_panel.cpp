@@ -2,6 +2,7 @@
 #include <string>
 
 #include "forms/colour_word.h"
+#include "forms/spoken.h"
 #include "ui/form1.h"
 
 namespace ui {
@@ -18,6 +19,14 @@ void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line
     Shape2.setBackColour(
         forms::ColourWord::fromRgb(HScroll1.value(), HScroll2.value(), HScroll3.value()));
     palette.bordes();
+    speakLight(bar, label);
+}
+
+void Form1::speakLight(forms::ScrollBar& bar, forms::Label& label) {
+    namespace spoken = forms::spoken;
+    bar.setSpoken(spoken::amount(bar.spokenName(), bar.value(), bar.maximum()));
+    label.setSpoken(spoken::number(label.spokenName(), label.caption()));
+    Shape2.setSpoken(spoken::colourOf(Shape2.spokenName(), Shape2.backColour()));
 }
 
 void Form1::HScroll1_Change() {

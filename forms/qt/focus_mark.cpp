@@ -70,6 +70,12 @@ void passFocus(const QWidget& from, QWidget& to) {
     to.setProperty(kClicked, clicked);  // also when `to` had the focus already
 }
 
+void paintFocusMark(QWidget& holder) {
+    if (!showsMark(holder)) return;
+    QPainter painter(&holder);
+    paintFocusMark(painter, holder);
+}
+
 void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area) {
     if (!showsMark(holder)) return;
     // Drawn in whole device pixels, so the rings keep their width at any scale, also where a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QToolTip>
 
@@ -31,7 +32,11 @@ Note::Note(QWidget* window) : QLabel(window) {
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void Note::showBeside(const QString& text, const QWidget& target) {
+void Note::showBeside(const QString& text, QWidget& target) {
+    if (target_) target_->removeEventFilter(this);
+    target_ = &target;
+    target.installEventFilter(this);
+
     const QWidget& window = *parentWidget();
     const int edges = 2 * (frameWidth() + margin());
     const int widest = std::max(1, window.width() - 2 * kMargin - edges);
@@ -48,6 +53,13 @@ void Note::showBeside(const QString& text, const QWidget& target) {
     raise();
     show();
     timer_.start();
+}
+
+bool Note::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == target_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+        hide();
+    return QLabel::eventFilter(watched, event);
 }
 
 void Note::mousePressEvent(QMouseEvent* event) {

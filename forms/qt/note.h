@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -16,14 +17,17 @@ public:
     explicit Note(QWidget* window);
 
     // Shows the text just below `target`, a widget of the same window, or above it when there is
-    // no room below; a note already shown gives way to the new one.
-    void showBeside(const QString& text, const QWidget& target);
+    // no room below; a note already shown gives way to the new one. Pressing the target again goes
+    // back to it, so a note never outlives the try that it speaks of.
+    void showBeside(const QString& text, QWidget& target);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTimer timer_;
+    QPointer<QWidget> target_;
 };
 
 }  // namespace forms::qt

@@ -13,7 +13,6 @@
 #include "forms/qt/colours.h"
 #include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
-#include "forms/spoken.h"
 
 namespace forms::qt {
 namespace {
@@ -44,6 +43,8 @@ void syncCommon(QWidget* widget, const Control& control) {
     widget->setVisible(control.visible());
     widget->setToolTip(QString::fromStdString(control.toolTip()));
     widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
+    // Setting a new name announces it to a screen reader (Qt raises NameChanged).
+    widget->setAccessibleName(QString::fromStdString(control.spoken()));
 }
 
 // The key as the controls know it; keys with Control, Alt or Meta are left to the widgets.
@@ -71,10 +72,6 @@ std::optional<Key> keyOf(const QKeyEvent& event) {
         default:
             return std::nullopt;
     }
-}
-
-QString spokenName(const Control& control) {
-    return QString::fromStdString(control.accessibleName());
 }
 
 // The bars are short (57 pixels): a thumb of the usual minimum length would fill the whole track,
@@ -113,7 +110,6 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
     setTracking(false);            // the value arrives once the thumb is let go
     setFocusPolicy(Qt::StrongFocus);
     setStyle(shortBarStyle());
-    setAccessibleName(spokenName(bar));
     trackFocus(*this);
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
@@ -137,9 +133,7 @@ void ScrollBarView::sync() {
 
 void ScrollBarView::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    // The style draws no focus mark on a scroll bar; the keyboard user must see which bar moves.
-    QPainter painter(this);
-    paintFocusMark(painter, *this);
+    paintFocusMark(*this);  // the style draws none on a scroll bar
 }
 
 void ScrollBarView::keyPressEvent(QKeyEvent* event) {
@@ -171,15 +165,6 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
 
 void LabelView::sync() {
     syncCommon(this, label_);
-    // A swatch says which colour it holds, and whether it is the one chosen.
-    QString spoken = spokenName(label_) + QStringLiteral(", ");
-    if (label_.caption().empty()) {
-        spoken += QString::fromStdString(spokenColour(label_.backColour()));
-        if (label_.border() == Border::None) spoken += QStringLiteral(", elegido");
-    } else {
-        spoken += QString::fromStdString(label_.caption());
-    }
-    setAccessibleName(spoken);
     fontFits_ = false;
     update();
 }
@@ -242,7 +227,6 @@ void LabelView::keyPressEvent(QKeyEvent* event) {
 ButtonView::ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch)
     : QPushButton(parent), button_(button), pictures_(std::move(pictures)) {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(spokenName(button));
     trackFocus(*this);
     connect(this, &QPushButton::clicked, this,
             [this, dispatch = std::move(dispatch)] { dispatch([this] { button_.click(); }); });
@@ -276,12 +260,10 @@ void ButtonView::keyPressEvent(QKeyEvent* event) {
 
 void ButtonView::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    QPainter painter(this);
-    paintFocusMark(painter, *this);
+    paintFocusMark(*this);
 }
 
 LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
-    setAccessibleName(spokenName(line));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     sync();
 }
@@ -320,8 +302,6 @@ ShapeView::ShapeView(Shape& shape, QWidget* parent) : QWidget(parent), shape_(sh
 
 void ShapeView::sync() {
     syncCommon(this, shape_);
-    setAccessibleName(spokenName(shape_) + QStringLiteral(", ") +
-                      QString::fromStdString(spokenColour(shape_.backColour())));
     update();
 }
 
@@ -343,7 +323,6 @@ PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, D
       picture_(picture),
       pictures_(std::move(pictures)),
       dispatch_(std::move(dispatch)) {
-    setAccessibleName(spokenName(picture));
     if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
     trackFocus(*this);
     sync();
@@ -426,7 +405,6 @@ protected:
 }  // namespace
 
 TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QWidget(parent), box_(box) {
-    setAccessibleName(spokenName(box));
     for (const QString& line :
          QString::fromStdString(box.text()).split(QLatin1String("\r\n"), Qt::SkipEmptyParts))
         if (line.size() > longestLine_.size()) longestLine_ = line;
@@ -449,7 +427,6 @@ void TextBoxView::sync() {
         editor_ = new TextEditor(this);
         trackFocus(*editor_);
         editor_->setReadOnly(true);
-        editor_->setAccessibleName(spokenName(box_));
         editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -463,6 +440,7 @@ void TextBoxView::sync() {
         editor_->show();
     }
     editor_->setGeometry(rect());
+    editor_->setAccessibleName(accessibleName());  // the editor is what takes the focus
     QString text = QString::fromStdString(box_.text());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text != editor_->toPlainText()) editor_->setPlainText(text);

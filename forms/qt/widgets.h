@@ -129,6 +129,8 @@ public:
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
+    // Whether a click on the picture does anything: then it is pressed like a button.
+    bool pressable() const { return static_cast<bool>(picture_.onClick); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

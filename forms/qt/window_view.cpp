@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "forms/pixels.h"
+#include "forms/qt/accessible.h"
 #include "forms/qt/colours.h"
 #include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
@@ -47,7 +48,9 @@ ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictu
         case Kind::TextBox:
             return new TextBoxView(static_cast<TextBox&>(control), parent);
     }
-    return nullptr;
+    // A kind added to the forms layer without a widget here: showing the window without the
+    // control would hide the mistake.
+    qFatal("velmo: no widget for the control %s", control.name().c_str());
 }
 
 // The logical pixels that hold a region of device pixels.
@@ -95,6 +98,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
       window_(window),
       pictures_(pictures),
       errors_(errors) {
+    installAccessibleRoles();
     const auto& design = window.design();
     setWindowTitle(QString::fromStdString(design.caption));
     setFont(windowFont());
@@ -115,6 +119,8 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     QWidget* previous = nullptr;
     for (Control* control : window.tabOrder()) {
         QWidget* widget = widgetOf(*control);
+        if (!widget)
+            qFatal("velmo: %s is in the keyboard order but not stacked", control->name().c_str());
         if (previous) setTabOrder(previous, widget);
         previous = widget;
         keyboard_.emplace_back(control, widget);
@@ -228,7 +234,7 @@ void WindowView::tell() {
     }
     std::fflush(errors_);
     if (!near) return;
-    const QWidget* target = widgetOf(*near);
+    QWidget* target = widgetOf(*near);
     if (!target) return;
     // Everything said about that control in this one action, in order, a line each.
     QStringList lines;
