@@ -17,6 +17,7 @@ rules=(
     "forms/web|forms|"
     "forms/posix|forms|"
     "app|ui palette forms model forms/qt forms/posix assets|qt"
+    "app/web|ui palette forms model forms/web|"
 )
 # Folders whose sources may include anything: they are not part of the program.
 unchecked='^(tests|bench|build[^/]*|\.git|\.cache)(/|$)'

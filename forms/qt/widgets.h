@@ -128,9 +128,9 @@ public:
     PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
-    void place(const Scale& scale) override;
     // Whether a click on the picture does anything: then it is pressed like a button.
     bool pressable() const { return static_cast<bool>(picture_.onClick); }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,113 @@
+// The program in a browser: the window and its files, and the few functions that the page calls.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "forms/web/storage_files.h"
+#include "forms/web/view.h"
+#include "palette/colour_file.h"
+#include "ui/form1.h"
+
+namespace {
+
+struct Program {
+    explicit Program(char separator) : form(files, separator) {}
+    forms::web::StorageFiles files;
+    ui::Form1 form;
+    forms::web::WebView view{form.window};
+};
+
+Program* program = nullptr;
+std::string checked;
+
+// A colour file that the user hands the page, held for the reading rules to look at.
+class OneFile final : public forms::FileSystem {
+public:
+    OneFile(std::string_view bytes, bool truncated) : bytes_(bytes), truncated_(truncated) {}
+    forms::ReadResult read(const std::string&) override {
+        return {forms::ReadStatus::Ok, std::string(bytes_), {}, truncated_};
+    }
+    forms::WriteResult replace(const std::string&, std::string_view) override {
+        return {false, "", {}};
+    }
+
+private:
+    std::string_view bytes_;
+    bool truncated_;
+};
+
+}  // namespace
+
+extern "C" {
+
+// Room in the module's memory for the page to write bytes into.
+__attribute__((export_name("velmo_alloc"))) char* velmoAlloc(std::size_t size) {
+    return new char[size];
+}
+__attribute__((export_name("velmo_free"))) void velmoFree(char* bytes) {
+    delete[] bytes;
+}
+
+// Makes the window and shows it on a screen of the given width; the share labels use the
+// decimal separator of the browser's language.
+__attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator) {
+    if (program != nullptr) return;
+    program = new Program(static_cast<char>(separator));
+    program->view.start(screenWidthPixels);
+}
+
+// The user's input for control `index` of the stacking order.
+__attribute__((export_name("velmo_event"))) void velmoEvent(int index, int input, int value) {
+    if (program != nullptr)
+        program->view.deliver(index, static_cast<forms::web::Input>(input), value);
+}
+
+// What changed since the last frame, as JSON: returns its length in bytes; velmo_frame_data
+// gives where it lies.
+__attribute__((export_name("velmo_frame"))) std::size_t velmoFrame() {
+    return program != nullptr ? program->view.frame().size() : 0;
+}
+__attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
+    return program != nullptr ? program->view.lastFrame().data() : "";
+}
+
+// The saved colours shown again after the page replaced "colora", as closing the examples shows
+// them; while the examples are shown, they come when the examples are closed.
+__attribute__((export_name("velmo_show_saved"))) void velmoShowSaved() {
+    if (program == nullptr || program->form.palette.examplesShown()) return;
+    program->form.palette.Command5_Click();
+    program->form.palette.Command6_Click();
+}
+
+// Whether a colour file the user loads can stand as "colora": the same reading rules as at
+// start-up. Returns 0 when it can, else the page shows velmo_checked(), the reason.
+__attribute__((export_name("velmo_check_colours"))) int velmoCheckColours(const char* bytes,
+                                                                          std::size_t length,
+                                                                          int truncated) {
+    OneFile file({bytes, length}, truncated != 0);
+    palette::Lineas lineas;
+    const std::optional<int> n = palette::leerlineas(lineas, file).n;
+    if (!n) {
+        checked = "el archivo es demasiado grande";
+        return 1;
+    }
+    // A file of lines none of which gives a colour is some other file picked by mistake; taking
+    // it would replace every saved colour with black swatches.
+    bool anyColour = *n == 0;
+    for (int i = 0; i < *n && !anyColour; ++i) {
+        double r = -1, g = -1, b = -1;
+        palette::leercolor(lineas[static_cast<std::size_t>(i)], r, g, b);
+        anyColour = r != -1 || g != -1 || b != -1;
+    }
+    if (!anyColour) {
+        checked = "no es un archivo de colores: ninguna de sus líneas da un color";
+        return 1;
+    }
+    checked.clear();
+    return 0;
+}
+__attribute__((export_name("velmo_checked"))) const char* velmoChecked() {
+    return checked.c_str();
+}
+}

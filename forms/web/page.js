@@ -1,0 +1,111 @@
+// The page around the window: it loads the module, shows the window, keeps the notes the program
+// gives, and offers "colora" for download and a colour file for loading.
+'use strict';
+Velmo.decimalSeparator = () => {
+  const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+  const separator = part ? part.value : '.';
+  // A label holds one plain character, as on the desktop.
+  return separator.length === 1 && separator.charCodeAt(0) < 0x80 ? separator : '.';
+};
+
+Velmo.base64Bytes = (text) => {
+  const chars = atob(text);
+  return Velmo.Files.toBytes(chars);
+};
+
+Velmo.note = (text) => {
+  const notes = document.getElementById('velmo-notes');
+  const line = document.createElement('p');
+  line.textContent = text;
+  notes.append(line);
+  notes.hidden = false;
+};
+
+Velmo.start = async (assets) => {
+  // The browser's number formats take a while to load the first time: asked while the module
+  // is on its way.
+  const separator = Velmo.decimalSeparator();
+  const files = new Velmo.Files({ colorpre: Velmo.base64Bytes(assets.colorpre) });
+  const onError = (line) => {
+    console.warn(line);
+    Velmo.note(line.replace(/^velmo: /, ''));
+  };
+  const program = await Velmo.load(await assets.module(), files, onError);
+  performance.mark('velmo-module');
+  await assets.fonts;  // captions are measured in the shipped faces
+  const client = document.getElementById('velmo-client');
+  const renderer = new Velmo.Renderer(program, assets.pictures, client);
+  renderer.onNotice = Velmo.note;
+  program.start(screen.width || 1024, separator.charCodeAt(0));
+  document.title = 'Mezcla de colores Velmo';
+  renderer.update();
+  renderer.focusFirst();
+  performance.mark('velmo-window');
+  Velmo.renderer = renderer;
+
+  // The icon of the window's title bar and of the page's tab.
+  const icon = Velmo.xpmCanvas(assets.pictures.icon16, renderer.scale);
+  document.getElementById('velmo-icon').append(icon);
+  document.querySelector('link[rel="icon"]').href =
+    Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
+
+  // The first frame on the screen, and each input until its frame is painted.
+  Velmo.times = { firstFrame: null, inputs: [] };
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    Velmo.times.firstFrame = performance.now();
+  }));
+  renderer.onInput = (started) => requestAnimationFrame(() => setTimeout(() => {
+    Velmo.times.inputs.push(performance.now() - started);
+  }, 0));
+
+  document.getElementById('velmo-download').addEventListener('click', (event) => {
+    event.preventDefault();
+    let bytes;
+    try {
+      bytes = files.read('colora') || new Uint8Array(0);
+    } catch (e) {
+      Velmo.note('no se puede leer «colora»: el navegador no deja usar su almacenamiento');
+      return;
+    }
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    a.download = 'colora';
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  });
+
+  const chooser = document.getElementById('velmo-file');
+  document.getElementById('velmo-load').addEventListener('click', (event) => {
+    event.preventDefault();
+    chooser.click();
+  });
+  chooser.addEventListener('change', async () => {
+    const file = chooser.files[0];
+    chooser.value = '';
+    if (!file) return;
+    const limit = 64 * 1024 * 1024;  // as on the desktop, a read takes at most 64 MiB
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
+    } catch (e) {
+      Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
+      return;
+    }
+    const refused = program.checkColours(bytes, file.size > limit);
+    if (refused) {
+      Velmo.note(`no se ha cargado «${file.name}»: ${refused}`);
+      return;
+    }
+    const code = files.replace('colora', bytes);
+    if (code !== 0) {
+      Velmo.note(`no se ha cargado «${file.name}»: el navegador no ha podido guardarlo`);
+      return;
+    }
+    program.showSavedColours();
+    renderer.update();
+    Velmo.note(`«${file.name}» cargado como «colora»`);
+  });
+  return renderer;
+};

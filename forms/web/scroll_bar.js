@@ -1,0 +1,116 @@
+// The desktop's horizontal scroll bar: two arrows, a trough and a thumb. An arrow or a click in the
+// trough steps by 1 (repeating while held), the arrow keys step the focused bar, and a dragged
+// thumb moves on its own until it is let go, when the bar takes its value once.
+'use strict';
+Velmo.ScrollBar = class {
+  // `send(input, value)` delivers a step (input 1) or a release (input 2) to the control.
+  constructor(element, rect, send) {
+    this.element = element;
+    this.send = send;
+    this.value = 0;
+    this.maximum = 0;
+    this.dragging = null;
+    const [, , width, height] = rect;
+    // Arrow buttons as wide as the desktop style makes them, at most half the bar each.
+    this.arrow = Math.min(Math.floor(width / 2), 14);
+    this.thumbLength = 7;
+    element.classList.add('velmo-bar');
+    element.setAttribute('role', 'scrollbar');
+    element.setAttribute('aria-orientation', 'horizontal');
+    const part = (name, text) => {
+      const div = document.createElement('div');
+      div.className = 'velmo-bar-' + name;
+      if (text) div.textContent = text;
+      element.append(div);
+      return div;
+    };
+    this.left = part('left');
+    this.right = part('right');
+    this.trough = part('trough');
+    this.thumb = part('thumb');
+    this.left.style.width = this.right.style.width = this.arrow + 'px';
+    this.trough.style.left = this.arrow + 'px';
+    this.trough.style.width = width - 2 * this.arrow + 'px';
+    this.thumb.style.width = this.thumbLength + 'px';
+    this.height = height;
+    this.width = width;
+
+    this.left.addEventListener('mousedown', (e) => this.hold(e, -1));
+    this.right.addEventListener('mousedown', (e) => this.hold(e, +1));
+    this.trough.addEventListener('mousedown', (e) => {
+      const x = e.clientX - element.getBoundingClientRect().left;
+      this.hold(e, x < this.thumbLeft() ? -1 : +1);
+    });
+    this.thumb.addEventListener('mousedown', (e) => this.startDrag(e));
+    element.addEventListener('keydown', (e) => this.key(e));
+  }
+
+  travel() { return this.width - 2 * this.arrow - this.thumbLength; }
+  thumbLeft(value = this.value) {
+    const span = this.maximum || 1;
+    return this.arrow + Math.round((this.travel() * value) / span);
+  }
+  show(value, maximum) {
+    this.value = value;
+    this.maximum = maximum;
+    this.element.setAttribute('aria-valuemin', '0');
+    this.element.setAttribute('aria-valuemax', String(maximum));
+    this.element.setAttribute('aria-valuenow', String(value));
+    if (!this.dragging) this.thumb.style.left = this.thumbLeft() + 'px';
+  }
+
+  // A press on an arrow or in the trough: one step now and, while held, more after a pause.
+  hold(event, direction) {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    this.element.focus();
+    this.send(1, direction);
+    let timer = setTimeout(function repeat() {
+      this.send(1, direction);
+      timer = setTimeout(repeat.bind(this), 50);
+    }.bind(this), 500);
+    const stop = () => {
+      clearTimeout(timer);
+      window.removeEventListener('mouseup', stop);
+    };
+    window.addEventListener('mouseup', stop);
+  }
+
+  startDrag(event) {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    this.element.focus();
+    const startX = event.clientX;
+    const startLeft = this.thumbLeft();
+    let value = this.value;
+    this.dragging = true;
+    const move = (e) => {
+      const left = Math.min(Math.max(startLeft + e.clientX - startX, this.arrow),
+                            this.arrow + this.travel());
+      value = Math.round(((left - this.arrow) * this.maximum) / (this.travel() || 1));
+      this.thumb.style.left = this.thumbLeft(value) + 'px';
+    };
+    const up = () => {
+      window.removeEventListener('mousemove', move);
+      window.removeEventListener('mouseup', up);
+      this.dragging = null;
+      this.send(2, value);
+      this.thumb.style.left = this.thumbLeft() + 'px';
+    };
+    window.addEventListener('mousemove', move);
+    window.addEventListener('mouseup', up);
+  }
+
+  key(event) {
+    const steps = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1, PageUp: -1,
+                    PageDown: 1 };
+    if (event.key in steps) {
+      this.send(1, steps[event.key]);
+    } else if (event.key === 'Home' || event.key === 'End') {
+      this.send(2, event.key === 'Home' ? 0 : this.maximum);
+    } else {
+      return;
+    }
+    event.preventDefault();
+  }
+};

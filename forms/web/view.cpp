@@ -1,0 +1,267 @@
+#include "forms/web/view.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "forms/controls.h"
+#include "forms/pixels.h"
+
+namespace forms::web {
+namespace {
+
+// The frame and title bar that the window's outer size counts on, as on the desktop.
+constexpr int kFrameWidth = 120;
+constexpr int kFrameHeight = 510;
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::ScrollBar:
+            return "bar";
+        case Kind::Label:
+            return "label";
+        case Kind::Button:
+            return "button";
+        case Kind::Line:
+            return "line";
+        case Kind::Shape:
+            return "shape";
+        case Kind::Picture:
+            return "picture";
+        case Kind::TextBox:
+            return "text";
+    }
+    return "";
+}
+
+void rectField(Json& json, const char* name, const PixelRect& r) {
+    json.key(name).openArray().value(r.x).value(r.y).value(r.width).value(r.height).closeArray();
+}
+
+void fontField(Json& json, const Font& font) {
+    // Points in hundredths: the page turns them into pixels as the desktop does.
+    json.key("font")
+        .open()
+        .field("face", font.face)
+        .field("points", static_cast<int>(font.points * 100 + 0.5))
+        .field("bold", font.bold)
+        .close();
+}
+
+// The pixels a line covers. A line of width w on a pixel row covers w rows centred on it, the odd
+// one below; along its length it covers its first end and stops before its last, as a flat cap
+// does on the desktop.
+PixelRect linePixels(const Line& line) {
+    const int x1 = toPixels(line.from().x), y1 = toPixels(line.from().y);
+    const int x2 = toPixels(line.to().x), y2 = toPixels(line.to().y);
+    const int w = line.pixelWidth();
+    if (y1 == y2) return {std::min(x1, x2), y1 - w / 2, std::abs(x2 - x1), w};
+    if (x1 == x2) return {x1 - w / 2, std::min(y1, y2), w, std::abs(y2 - y1)};
+    return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+}
+
+// A drawing operation's box from (x1, y1) to (x2, y2), both corners included.
+PixelRect corners(float x1, float y1, float x2, float y2) {
+    const int a = toPixels(x1), b = toPixels(y1), c = toPixels(x2), d = toPixels(y2);
+    return {std::min(a, c), std::min(b, d), std::abs(c - a) + 1, std::abs(d - b) + 1};
+}
+
+}  // namespace
+
+WebView::WebView(Window& window) : window_(window), controls_(window.stacking()) {}
+
+void WebView::start(int screenWidthPixels) {
+    window_.setScreenWidth(screenWidthPixels * kTwipsPerPixel);
+    const auto& design = window_.design();
+    window_.resized(design.clientWidth + kFrameWidth, design.clientHeight + kFrameHeight,
+                    WindowState::Normal);
+    window_.activated();
+}
+
+void WebView::deliver(int control, Input input, int value) {
+    if (control < 0 || control >= static_cast<int>(controls_.size())) return;
+    Control& c = *controls_[static_cast<std::size_t>(control)];
+    switch (c.kind()) {
+        case Kind::ScrollBar: {
+            auto& bar = static_cast<ScrollBar&>(c);
+            if (input == Input::Step) bar.stepBy(value);
+            if (input == Input::Release) bar.release(value);
+            break;
+        }
+        case Kind::Label: {
+            auto& label = static_cast<Label&>(c);
+            // A covered control takes no keys, as the information panel covers the swatches.
+            if (input == Input::Key && label.onKey && !window_.covered(label))
+                label.onKey(static_cast<Key>(value));
+            if (input == Input::Click && label.onClick) label.onClick();
+            if (input == Input::MouseMove && label.onMouseMove) label.onMouseMove();
+            break;
+        }
+        case Kind::Button:
+            if (input == Input::Click) static_cast<Button&>(c).click();
+            break;
+        case Kind::Picture:
+            if (input == Input::Click) static_cast<Picture&>(c).click();
+            break;
+        default:
+            break;
+    }
+}
+
+const std::string& WebView::frame() {
+    json_.reset();
+    json_.open();
+    const bool whole = !described_;
+    if (whole) describeWindow();
+    json_.key("controls").openArray();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const bool changed = controls_[i]->takeChanged();
+        if (whole || changed) describeControl(static_cast<int>(i), whole);
+    }
+    json_.closeArray();
+    window_.takeResized();  // the page's window keeps its size; the frame is the page's own
+    window_.takeMoved();
+    if (whole || window_.surface().revision() != shownRevision_) describeSurface();
+    describeNotices();
+    describeKeyboard(whole);
+    json_.close();
+    described_ = true;
+    return json_.text();
+}
+
+void WebView::describeWindow() {
+    const auto& design = window_.design();
+    json_.key("window")
+        .open()
+        .field("caption", design.caption)
+        .field("back", design.back.word())
+        .field("width", toPixels(design.clientWidth))
+        .field("height", toPixels(design.clientHeight))
+        .field("icon", design.icon)
+        .close();
+    json_.key("tabOrder").openArray();
+    for (Control* control : window_.tabOrder()) {
+        const auto at = std::find(controls_.begin(), controls_.end(), control);
+        if (at != controls_.end()) json_.value(static_cast<int>(at - controls_.begin()));
+    }
+    json_.closeArray();
+}
+
+void WebView::describeControl(int index, bool whole) {
+    const Control& c = *controls_[static_cast<std::size_t>(index)];
+    json_.open().field("index", index);
+    if (whole) {
+        json_.field("kind", kindName(c.kind())).field("name", c.name());
+        json_.field("spoken", c.spoken());
+        if (c.kind() != Kind::Line) rectField(json_, "rect", toPixels(c.rect()));
+    }
+    json_.field("visible", c.visible()).field("toolTip", c.toolTip());
+    switch (c.kind()) {
+        case Kind::ScrollBar: {
+            const auto& bar = static_cast<const ScrollBar&>(c);
+            json_.field("value", bar.value()).field("maximum", bar.maximum());
+            break;
+        }
+        case Kind::Label: {
+            const auto& label = static_cast<const Label&>(c);
+            json_.field("caption", label.caption())
+                .field("back", label.backColour().word())
+                .field("fore", label.foreColour().word())
+                .field("border", label.border() == Border::Single);
+            if (whole) fontField(json_, label.font());
+            break;
+        }
+        case Kind::Button: {
+            const auto& button = static_cast<const Button&>(c);
+            json_.field("picture", button.picture()).field("enabled", button.enabled());
+            break;
+        }
+        case Kind::Line: {
+            const auto& line = static_cast<const Line&>(c);
+            rectField(json_, "rect", linePixels(line));
+            json_.field("colour", line.colour().word());
+            break;
+        }
+        case Kind::Shape: {
+            const auto& shape = static_cast<const Shape&>(c);
+            json_.field("back", shape.backColour().word())
+                .field("borderColour", shape.borderColour().word());
+            break;
+        }
+        case Kind::Picture:
+            json_.field("picture", static_cast<const Picture&>(c).picture());
+            break;
+        case Kind::TextBox: {
+            const auto& box = static_cast<const TextBox&>(c);
+            rectField(json_, "rect", toPixels(box.rect()));
+            json_.field("text", box.text()).field("fore", box.foreColour().word());
+            if (whole) fontField(json_, box.font());
+            break;
+        }
+    }
+    json_.close();
+}
+
+void WebView::describeNotices() {
+    const std::vector<Notice> notices = window_.takeNotices();
+    if (notices.empty()) return;
+    json_.key("notices").openArray();
+    for (const Notice& notice : notices) {
+        const auto at = std::find(controls_.begin(), controls_.end(), notice.near);
+        const int near = at == controls_.end() ? -1 : static_cast<int>(at - controls_.begin());
+        json_.open().field("text", notice.text).field("near", near).close();
+    }
+    json_.closeArray();
+}
+
+// Which controls of the keyboard order Tab stops at now: those that are a stop and that nothing
+// covers; whether they are shown and enabled the page knows from their own state. And where the
+// program asked the focus to go.
+void WebView::describeKeyboard(bool whole) {
+    const auto& order = window_.tabOrder();
+    std::vector<bool> focusable(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        focusable[i] = order[i]->tabStop() && !window_.covered(*order[i]);
+    if (whole || focusable != focusable_) {
+        json_.key("focusable").openArray();
+        for (const bool f : focusable) json_.value(f);
+        json_.closeArray();
+        focusable_ = std::move(focusable);
+    }
+    if (Control* asked = window_.takeFocusRequest()) {
+        const auto at = std::find(controls_.begin(), controls_.end(), asked);
+        if (at != controls_.end()) json_.field("focus", static_cast<int>(at - controls_.begin()));
+    }
+}
+
+void WebView::describeSurface() {
+    const Surface& surface = window_.surface();
+    shownRevision_ = surface.revision();
+    json_.key("surface").openArray();
+    for (const DrawOp& op : surface.ops()) {
+        json_.openArray();
+        switch (op.kind) {
+            case DrawOp::Kind::OutlineBox:
+            case DrawOp::Kind::FilledBox: {
+                const PixelRect r = corners(op.x1, op.y1, op.x2, op.y2);
+                json_.value(op.kind == DrawOp::Kind::OutlineBox ? "outline" : "fill")
+                    .value(op.colour.word())
+                    .value(r.x)
+                    .value(r.y)
+                    .value(r.width)
+                    .value(r.height);
+                break;
+            }
+            case DrawOp::Kind::Text:
+                json_.value(op.bold ? "bold" : "text")
+                    .value(op.colour.word())
+                    .value(toPixels(op.x1))
+                    .value(toPixels(op.y1))
+                    .value(op.text);
+                break;
+        }
+        json_.closeArray();
+    }
+    json_.closeArray();
+}
+
+}  // namespace forms::web

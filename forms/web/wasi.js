@@ -1,0 +1,100 @@
+// The module's loader: the few functions of WASI that the C library asks for, and the page's own
+// functions for the files. Written for this one module, so it needs no library.
+'use strict';
+const Velmo = {};
+
+Velmo.load = async (bytes, files, onError) => {
+  const module = await WebAssembly.compile(bytes);
+  let memory = null;
+  const u8 = () => new Uint8Array(memory.buffer);
+  const view = () => new DataView(memory.buffer);
+  const utf8 = new TextDecoder('utf-8');
+  const text = (ptr, length) => utf8.decode(u8().subarray(ptr, ptr + length));
+  const badFile = 8;  // EBADF: the module has no files of its own, only standard error
+  let pendingError = '';
+  let pendingRead = null;
+
+  const wasi = {
+    environ_sizes_get(countPtr, sizePtr) {
+      view().setUint32(countPtr, 0, true);
+      view().setUint32(sizePtr, 0, true);
+      return 0;
+    },
+    environ_get() { return 0; },
+    // Standard error, one line at a time: what the desktop prints there, the page shows.
+    fd_write(fd, iovs, count, writtenPtr) {
+      let written = 0;
+      for (let i = 0; i < count; ++i) {
+        const ptr = view().getUint32(iovs + 8 * i, true);
+        const length = view().getUint32(iovs + 8 * i + 4, true);
+        if (fd === 1 || fd === 2) pendingError += text(ptr, length);
+        written += length;
+      }
+      view().setUint32(writtenPtr, written, true);
+      let end;
+      while ((end = pendingError.indexOf('\n')) >= 0) {
+        onError(pendingError.slice(0, end));
+        pendingError = pendingError.slice(end + 1);
+      }
+      return 0;
+    },
+    proc_exit(code) { throw new Error('velmo: exit ' + code); },
+  };
+  const velmo = {
+    file_read(namePtr, nameLength) {
+      try {
+        pendingRead = files.read(text(namePtr, nameLength));
+        return pendingRead === null ? -1 : pendingRead.length;
+      } catch (e) {
+        return -2;
+      }
+    },
+    file_take(into, length) {
+      u8().set(pendingRead.subarray(0, length), into);
+      pendingRead = null;
+    },
+    file_replace(namePtr, nameLength, bytesPtr, length) {
+      return files.replace(text(namePtr, nameLength), u8().slice(bytesPtr, bytesPtr + length));
+    },
+  };
+  // Whatever else the C library imports is never called on the page's road: it answers "not
+  // supported", so a new import does not stop the page from loading.
+  const imports = {};
+  for (const { module: from, name } of WebAssembly.Module.imports(module)) {
+    imports[from] = imports[from] || {};
+    const own = from === 'velmo' ? velmo : from === 'wasi_snapshot_preview1' ? wasi : {};
+    imports[from][name] = own[name] || (from === 'velmo' ? () => -5 : (() => 52));
+    if (!own[name] && from !== 'velmo' && name.startsWith('fd_')) imports[from][name] = () => badFile;
+  }
+  const instance = await WebAssembly.instantiate(module, imports);
+  const exports = instance.exports;
+  memory = exports.memory;
+  exports._initialize();
+
+  // Bytes from the page into the module's memory, for the time of one call.
+  const withBytes = (bytes, call) => {
+    const ptr = exports.velmo_alloc(Math.max(bytes.length, 1));
+    u8().set(bytes, ptr);
+    try {
+      return call(ptr);
+    } finally {
+      exports.velmo_free(ptr);
+    }
+  };
+  return {
+    start: (screenWidth, separator) => exports.velmo_start(screenWidth, separator),
+    event: (control, input, value) => exports.velmo_event(control, input, value),
+    frame: () => {
+      const length = exports.velmo_frame();
+      return JSON.parse(text(exports.velmo_frame_data(), length));
+    },
+    checkColours(bytes, truncated) {
+      const refused = withBytes(bytes, (ptr) =>
+        exports.velmo_check_colours(ptr, bytes.length, truncated ? 1 : 0));
+      if (!refused) return '';
+      const at = exports.velmo_checked();
+      return text(at, u8().indexOf(0, at) - at);
+    },
+    showSavedColours: () => exports.velmo_show_saved(),
+  };
+};

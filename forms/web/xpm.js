@@ -1,0 +1,46 @@
+// The window's pictures come as XPM text, as the desktop compiles them in; this turns one into a
+// canvas at its own size, pixel for pixel.
+'use strict';
+Velmo.xpmCanvas = (source, scale) => {
+  const rows = [];
+  for (let at = source.indexOf('"'); at >= 0; at = source.indexOf('"', at + 1)) {
+    const end = source.indexOf('"', at + 1);
+    rows.push(source.slice(at + 1, end));
+    at = end;
+  }
+  const [width, height, colours, perPixel] = rows[0].trim().split(/\s+/).map(Number);
+  // Each colour once, as the word an RGBA pixel holds in memory (red first); 0 is transparent.
+  const table = new Map();
+  for (let i = 1; i <= colours; ++i) {
+    const row = rows[i];
+    const value = row.slice(perPixel).match(/\bc\s+(\S+)/)[1];
+    let word = 0;
+    if (value[0] === '#') {
+      const rgb = parseInt(value.slice(1, 7), 16);
+      word = (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >>> 16)) >>> 0;
+    }
+    table.set(row.slice(0, perPixel), word);
+  }
+  const canvas = document.createElement('canvas');
+  canvas.width = width * scale;
+  canvas.height = height * scale;
+  canvas.style.width = width + 'px';
+  canvas.style.height = height + 'px';
+  const context = canvas.getContext('2d');
+  const image = context.createImageData(width * scale, height * scale);
+  const pixels = new Uint32Array(image.data.buffer);
+  for (let y = 0; y < height; ++y) {
+    const row = rows[1 + colours + y];
+    for (let x = 0; x < width; ++x) {
+      const word = table.get(row.substr(x * perPixel, perPixel));
+      if (!word) continue;
+      // A device pixel ratio of 2 gives each picture pixel a block of 2 x 2, sharp at any size.
+      for (let dy = 0; dy < scale; ++dy) {
+        const line = (y * scale + dy) * width * scale + x * scale;
+        pixels.fill(word, line, line + scale);
+      }
+    }
+  }
+  context.putImageData(image, 0, 0);
+  return canvas;
+};

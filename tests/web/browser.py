@@ -1,0 +1,186 @@
+"""Support for the page's tests: the site served on 127.0.0.1, headless Chromium driven through
+chromium-driver, and the screen's pixels read from a screenshot."""
+import base64
+import os
+import pathlib
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chromium.remote_connection import ChromiumRemoteConnection
+from selenium.webdriver.common.by import By
+
+HERE = pathlib.Path(__file__).resolve().parent
+SERVE = HERE.parent.parent / 'forms' / 'web' / 'serve.py'
+
+
+class Server:
+    """The site folder served on a free port of 127.0.0.1 while the tests run."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen([sys.executable, str(SERVE), str(folder), '0'],
+                                        stdout=subprocess.PIPE, text=True)
+        self.address = self.process.stdout.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+class Browser(webdriver.Remote):
+    """Chromium through its driver, spoken to on 127.0.0.1 only: a fresh system may have no
+    /etc/hosts to say what "localhost" is."""
+
+    def __init__(self, **kwargs):
+        super().__init__(**kwargs)
+        self._is_remote = False  # the driver runs here: files are handed over by their path
+
+    def execute_cdp_cmd(self, cmd, params):
+        return self.execute('executeCdpCommand', {'cmd': cmd, 'params': params})['value']
+
+
+def chromium(locale=None):
+    """A fresh headless Chromium with an empty profile of its own."""
+    port = free_port()
+    driver_process = subprocess.Popen(['/usr/bin/chromedriver', f'--port={port}',
+                                       '--allowed-ips=127.0.0.1'],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.monotonic() + 20
+    while True:
+        try:
+            socket.create_connection(('127.0.0.1', port), timeout=1).close()
+            break
+        except OSError:
+            if time.monotonic() > end or driver_process.poll() is not None:
+                driver_process.kill()
+                raise RuntimeError('chromedriver did not start')
+            time.sleep(0.05)
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    profile = tempfile.mkdtemp(prefix='velmo-chromium-')
+    for flag in ['--headless', '--disable-gpu', '--no-first-run',
+                 '--disable-background-networking', '--disable-component-update',
+                 '--disable-sync', '--user-data-dir=' + profile, '--window-size=1000,700',
+                 '--force-device-scale-factor=1', '--allow-file-access-from-files']:
+        options.add_argument(flag)
+    if os.geteuid() == 0:  # Chromium's sandbox refuses to run as root
+        options.add_argument('--no-sandbox')
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    connection = ChromiumRemoteConnection(f'http://127.0.0.1:{port}', vendor_prefix='goog',
+                                          browser_name='chrome', keep_alive=True)
+    try:
+        driver = Browser(command_executor=connection, options=options)
+    except Exception:
+        driver_process.kill()
+        raise
+    driver.profile = profile
+    driver.driver_process = driver_process
+    if locale:
+        # Chromium ignores --lang when headless; the page's locale is set through DevTools.
+        driver.execute_cdp_cmd('Emulation.setLocaleOverride', {'locale': locale})
+    return driver
+
+
+def quit(driver):
+    try:
+        driver.quit()
+    finally:
+        driver.driver_process.terminate()
+        driver.driver_process.wait()
+        subprocess.run(['rm', '-rf', driver.profile], check=False)
+
+
+def open_page(driver, url, clear=True):
+    """Loads the page and waits until the window is drawn; clears the stored colours first."""
+    driver.get(url)
+    if clear:
+        driver.execute_script('localStorage.clear()')
+        driver.get(url)
+    wait_for(driver, "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)")
+
+
+def wait_for(driver, script, timeout=10):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if driver.execute_script(script):
+            return
+        time.sleep(0.02)
+    raise AssertionError('timed out waiting for: ' + script)
+
+
+def control(driver, name):
+    return driver.find_element(By.CSS_SELECTOR, f'[data-name="{name}"]')
+
+
+class Screen:
+    """The window's client area as it is on the screen, pixel by pixel."""
+
+    def __init__(self, driver):
+        left, top, width, height = driver.execute_script(
+            'const r = document.getElementById("velmo-client").getBoundingClientRect();'
+            'return [r.left + scrollX, r.top + scrollY, r.width, r.height];')
+        clip = {'x': left, 'y': top, 'width': width, 'height': height, 'scale': 1}
+        shot = driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': clip})
+        self.png = base64.b64decode(shot['data'])
+        self.width, self.height, self.rows = decode_png(self.png)
+
+    def __call__(self, x, y):
+        """The colour at pixel (x, y) of the client area, as '#rrggbb'."""
+        row = self.rows[y]
+        at = x * 4
+        return '#%02x%02x%02x' % tuple(row[at:at + 3])
+
+
+def decode_png(data):
+    """Width, height and rows of RGBA bytes of an 8-bit RGB or RGBA PNG, as Chromium writes."""
+    assert data[:8] == b'\x89PNG\r\n\x1a\n'
+    at, chunks = 8, []
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and colour in (2, 6)
+        elif kind == b'IDAT':
+            chunks.append(body)
+        at += 12 + length
+    raw = zlib.decompress(b''.join(chunks))
+    channels = 4 if colour == 6 else 3
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for i in range(stride):
+            a = row[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                row[i] = (row[i] + a) & 0xFF
+            elif kind == 2:
+                row[i] = (row[i] + b) & 0xFF
+            elif kind == 3:
+                row[i] = (row[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        previous = row
+        if channels == 3:
+            rgba = bytearray()
+            for x in range(width):
+                rgba += row[x * 3:x * 3 + 3] + b'\xff'
+            row = rgba
+        rows.append(bytes(row))
+    return width, height, rows

@@ -1,0 +1,372 @@
+"""The page in headless Chromium: what the window shows and how it answers the mouse and the
+keyboard, by the elements' state and by the pixels on the screen.
+
+Usage: page_test.py <site folder> [folder for the screenshots]
+"""
+import base64
+import os
+import pathlib
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import browser
+from browser import Screen, control, open_page, wait_for
+
+SITE = None
+SHOTS = None
+SERVER = None
+
+
+def setUpModule():
+    global SERVER
+    SERVER = browser.Server(SITE)
+
+
+def tearDownModule():
+    SERVER.stop()
+
+
+class Page(unittest.TestCase):
+    locale = None
+    url_name = 'index.html'
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = browser.chromium(cls.locale)
+
+    @classmethod
+    def tearDownClass(cls):
+        browser.quit(cls.driver)
+
+    def url(self):
+        return SERVER.address + self.url_name
+
+    def setUp(self):
+        open_page(self.driver, self.url())
+
+    def c(self, name):
+        return control(self.driver, name)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def caption(self, name):
+        return self.c(name).text
+
+    def rect(self, name):
+        return self.js('const s = arguments[0].style;'
+                       'return [s.left, s.top, s.width, s.height].map(parseFloat);', self.c(name))
+
+    def bar_value(self, name):
+        return int(self.c(name).get_attribute('aria-valuenow'))
+
+    def press(self, name, keys):
+        self.c(name).send_keys(keys)
+
+    def click(self, name):
+        ActionChains(self.driver).move_to_element(self.c(name)).click().perform()
+
+    def swatch(self, i):
+        return self.js('return getComputedStyle(arguments[0]).backgroundColor;',
+                       self.c(f'Label7({i})'))
+
+    def shoot(self, name):
+        """The page as the README shows it: the window and the links beside it."""
+        if not SHOTS:
+            return
+        width, height = self.js(
+            'const f = document.querySelector(".velmo-frame").getBoundingClientRect();'
+            'const s = document.querySelector(".velmo-side").getBoundingClientRect();'
+            'return [Math.max(f.right, s.right) + 20, Math.max(f.bottom, s.bottom) + 20];')
+        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', {
+            'format': 'png', 'clip': {'x': 0, 'y': 0, 'width': width, 'height': height, 'scale': 1}})
+        (SHOTS / name).write_bytes(base64.b64decode(shot['data']))
+
+    def stored(self):
+        return self.js('return localStorage.getItem("velmo/colora");')
+
+
+class StartUp(Page):
+    def test_every_control_lies_on_the_desktops_pixels(self):
+        rows = [  # name, x, y, width, height in pixels
+            ('HScroll1', 40, 48, 57, 20), ('HScroll4', 43, 280, 57, 20),
+            ('Label1', 5, 48, 29, 17), ('Label6', 8, 232, 28, 17),
+            ('Label7(0)', 53, 144, 17, 12), ('Label7(21)', 293, 157, 17, 12),
+            ('Command1', 48, 360, 33, 25), ('Command5', 145, 128, 25, 13),
+            ('Shape2', 312, 66, 25, 25), ('Image2', 296, 232, 62, 62),
+            ('Line5', 135, 240, 2, 72), ('Line1', 104, 72, 136, 3),
+        ]
+        for name, *expected in rows:
+            with self.subTest(name):
+                self.assertEqual(self.rect(name), expected)
+        self.assertEqual(self.js('const r = document.getElementById("velmo-client")'
+                                 '.getBoundingClientRect(); return [r.width, r.height];'),
+                         [367, 397])
+
+    def test_the_window_as_it_opens(self):
+        screen = Screen(self.driver)
+        pixels = [  # what, x, y, colour
+            ('window background', 2, 2, '#c0c0c0'), ('red light label', 30, 50, '#ff0000'),
+            ('magenta tube outline', 147, 240, '#000000'), ('empty bucket', 250, 260, '#ffffff'),
+            ('bucket outline', 283, 260, '#000000'), ('magenta pipe', 135, 239, '#ff00ff'),
+            ('lamp grid', 105, 76, '#000000'), ('lamp', 105, 74, '#efefef'),
+            ('seen colour, window frame', 314, 68, '#767676'), ('empty swatch', 60, 150, '#efefef'),
+        ]
+        for what, x, y, colour in pixels:
+            with self.subTest(what):
+                self.assertEqual(screen(x, y), colour)
+        self.assertFalse(self.c('Line1').is_displayed(), 'no beam while the light is off')
+        self.assertFalse(self.c('Text1').is_displayed())
+        self.assertFalse(self.c('Image3').is_displayed())
+        self.assertFalse(self.c('Command4').is_enabled())
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'HScroll1')
+        self.assertEqual(self.js('return document.title'), 'Mezcla de colores Velmo')
+        self.assertEqual([self.caption(n) for n in ('Label1', 'Label4', 'Label5', 'Label6')],
+                         ['0', '0', '0', '0'])
+
+    def test_the_tab_key_follows_the_desktops_order(self):
+        order = []
+        for _ in range(12):
+            order.append(self.js('return document.activeElement.dataset.name || '
+                                 'document.activeElement.id'))
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        # Hidden and disabled controls are passed over, and the swatches are one stop, as on the
+        # desktop; then the page's own links.
+        self.assertEqual(order, ['HScroll1', 'HScroll2', 'HScroll3', 'HScroll4', 'HScroll5',
+                                 'HScroll6', 'Command1', 'Command2', 'Command3', 'Command5',
+                                 'Label7(0)', 'velmo-download'])
+
+    def test_the_palette_by_keyboard(self):
+        self.c('Command5').send_keys(Keys.ENTER)  # the examples
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command6',
+                         'the button that disabled itself hands the focus on')
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(0)')
+        ActionChains(self.driver).send_keys(Keys.ARROW_RIGHT, Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(1)',
+                         'the examples are one row')
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertEqual([self.bar_value(f'HScroll{i}') for i in (1, 2, 3)], [0, 255, 0])
+        self.assertNotIn('velmo-bordered', self.c('Label7(1)').get_attribute('class'))
+
+    def test_a_tool_tip_shows_while_the_pointer_rests(self):
+        ActionChains(self.driver).move_to_element(self.c('Command3')).perform()
+        wait_for(self.driver, 'return !!document.querySelector(".velmo-tip")')
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, '.velmo-tip').text,
+                         'Guardar color visto')
+        ActionChains(self.driver).move_by_offset(0, 200).perform()
+        wait_for(self.driver, 'return !document.querySelector(".velmo-tip")')
+
+
+class ScrollBars(Page):
+    def arrow(self, name, side):
+        return self.c(name).find_element(By.CSS_SELECTOR, '.velmo-bar-' + side)
+
+    def test_arrows_trough_and_keys_step_by_one(self):
+        bar = self.c('HScroll1')
+        steps = [  # what is done, the value after it
+            ('right arrow', lambda: ActionChains(self.driver).click(self.arrow('HScroll1', 'right'))
+             .perform(), 1),
+            ('trough right of the thumb', lambda: ActionChains(self.driver)
+             .move_to_element_with_offset(bar, 18, 0).click().perform(), 2),
+            ('right key', lambda: bar.send_keys(Keys.ARROW_RIGHT), 3),
+            ('down key', lambda: bar.send_keys(Keys.ARROW_DOWN), 4),
+            ('left key', lambda: bar.send_keys(Keys.ARROW_LEFT), 3),
+            ('left arrow', lambda: ActionChains(self.driver).click(self.arrow('HScroll1', 'left'))
+             .perform(), 2),
+            ('end key', lambda: bar.send_keys(Keys.END), 255),
+            ('trough left of the thumb', lambda: ActionChains(self.driver)
+             .move_to_element_with_offset(bar, -12, 0).click().perform(), 254),
+        ]
+        for what, act, value in steps:
+            with self.subTest(what):
+                act()
+                self.assertEqual(self.bar_value('HScroll1'), value)
+                self.assertEqual(self.caption('Label1'), str(value))
+        self.assertTrue(self.c('Line1').is_displayed(), 'the red beam is on')
+        self.assertEqual(Screen(self.driver)(150, 73), '#fe0000')
+
+    def test_a_dragged_thumb_raises_the_change_once_when_let_go(self):
+        thumb = self.c('HScroll4').find_element(By.CSS_SELECTOR, '.velmo-bar-thumb')
+        chain = ActionChains(self.driver).click_and_hold(thumb).move_by_offset(11, 0)
+        chain.perform()
+        self.assertEqual(self.caption('Label4'), '0', 'nothing changes while the thumb moves')
+        self.assertEqual(self.js('return Velmo.times.inputs.length'), 0)
+        ActionChains(self.driver).release().perform()
+        self.assertEqual(self.bar_value('HScroll4'), 50)
+        self.assertEqual(self.caption('Label4'), '100')
+        wait_for(self.driver, 'return Velmo.times.inputs.length > 0')
+        self.assertEqual(self.js('return Velmo.times.inputs.length'), 1)
+
+
+class InkPanelInSpanish(Page):
+    locale = 'es-ES'
+
+    def test_the_ink_panel_after_a_change(self):
+        self.press('HScroll4', Keys.ARROW_RIGHT * 30)  # cyan
+        self.press('HScroll5', Keys.ARROW_RIGHT * 40)  # yellow
+        self.press('HScroll6', Keys.ARROW_RIGHT * 50)  # magenta
+        self.assertEqual([self.caption(n) for n in ('Label4', 'Label5', 'Label6')],
+                         ['25', '33,33333', '41,66667'])
+        screen = Screen(self.driver)
+        pixels = [  # what, x, y, colour
+            ('magenta fill', 157, 270, '#ff00ff'), ('above the magenta fill', 157, 264, '#c0c0c0'),
+            ('yellow fill', 177, 273, '#ffff00'), ('above the yellow fill', 177, 271, '#c0c0c0'),
+            ('cyan fill', 197, 280, '#00ffff'), ('above the cyan fill', 197, 278, '#c0c0c0'),
+            ('bucket fill', 250, 273, '#550024'), ('bucket above its level', 250, 270, '#ffffff'),
+            ('tube outline redrawn', 147, 240, '#000000'),
+        ]
+        for what, x, y, colour in pixels:
+            with self.subTest(what):
+                self.assertEqual(screen(x, y), colour)
+
+
+class Palette(Page):
+    EXAMPLES = ['rgb(255, 0, 0)', 'rgb(0, 255, 0)', 'rgb(0, 0, 255)', 'rgb(0, 255, 255)',
+                'rgb(255, 0, 255)', 'rgb(255, 255, 0)', 'rgb(255, 255, 255)',
+                'rgb(128, 128, 128)', 'rgb(255, 128, 0)', 'rgb(128, 64, 0)', 'rgb(128, 0, 255)']
+
+    def test_examples_and_a_swatch_click(self):
+        self.click('Command5')
+        self.assertEqual([self.swatch(i) for i in range(11)], self.EXAMPLES)
+        self.assertTrue(self.c('Command6').is_enabled())
+        self.click('Label7(8)')  # orange
+        self.assertEqual([self.bar_value(f'HScroll{i}') for i in (1, 2, 3)], [255, 128, 0])
+        self.assertEqual([self.caption(f'Label{i}') for i in (1, 2, 3)], ['255', '128', '0'])
+        self.assertEqual([self.bar_value(f'HScroll{i}') for i in (4, 5, 6)], [0, 100, 50])
+        self.assertNotIn('velmo-bordered', self.c('Label7(8)').get_attribute('class'))
+        self.assertIn('velmo-bordered', self.c('Label7(7)').get_attribute('class'))
+        self.assertEqual(Screen(self.driver)(320, 75), '#ff8000')
+        self.shoot('pagina.png')
+
+    def test_save_reload_delete(self):
+        self.click('Command5')
+        self.click('Label7(8)')
+        self.click('Command6')
+        self.click('Command3')
+        self.assertEqual(self.stored(), ' 255, 128, 0\r\n')
+        self.assertEqual(self.swatch(0), 'rgb(255, 128, 0)')
+        open_page(self.driver, self.url(), clear=False)
+        self.assertEqual(self.swatch(0), 'rgb(255, 128, 0)', 'kept across a reload')
+        self.click('Label7(0)')
+        self.assertTrue(self.c('Command4').is_enabled())
+        self.click('Command4')
+        self.assertEqual(self.stored(), '')
+        self.assertEqual(self.swatch(0), 'rgb(239, 239, 239)')
+
+    def test_a_colour_saved_by_another_tab_is_kept(self):
+        self.js('localStorage.setItem("velmo/colora", " 1, 2, 3\\r\\n")')  # the other tab
+        self.press('HScroll1', Keys.ARROW_RIGHT * 5)
+        self.click('Command3')
+        self.assertEqual(self.stored(), ' 1, 2, 3\r\n 5, 0, 0\r\n')
+        self.assertEqual([self.swatch(0), self.swatch(1)], ['rgb(1, 2, 3)', 'rgb(5, 0, 0)'])
+
+    def test_a_refused_save_is_told_beside_its_button(self):
+        self.js('Storage.prototype.setItem = () => {'
+                '  throw new DOMException("full", "QuotaExceededError"); };')
+        self.click('Command3')
+        note = self.driver.find_element(By.CSS_SELECTOR, '.velmo-note')
+        self.assertEqual(note.text, 'no se puede guardar «colora»: '
+                                    'el almacenamiento del navegador está lleno')
+        self.assertIn(note.text, self.driver.find_element(By.ID, 'velmo-notes').text)
+        self.assertEqual(self.stored(), None)
+        self.assertEqual(self.swatch(0), 'rgb(239, 239, 239)')
+        button = self.rect('Command3')
+        self.assertEqual(note.rect['y'] - self.c('Command3').rect['y'], button[3] + 3,
+                         'just below the button')
+
+    def test_loading_and_downloading_colora(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-files-'))
+        files = [  # name, bytes, the note that follows, the swatch 0 after it
+            ('colora', b' 10, 20, 30\n 40, 50, 60', 'cargado', 'rgb(10, 20, 30)'),
+            ('foto.png', b'\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR', 'no se ha cargado',
+             'rgb(10, 20, 30)'),
+        ]
+        for name, data, note, first in files:
+            with self.subTest(name):
+                (folder / name).write_bytes(data)
+                self.driver.find_element(By.ID, 'velmo-file').send_keys(str(folder / name))
+                wait_for(self.driver, 'return document.getElementById("velmo-notes")'
+                         f'.textContent.includes({name!r})')
+                notes = self.driver.find_element(By.ID, 'velmo-notes').text
+                self.assertIn(note, notes.splitlines()[-1])
+                self.assertEqual(self.swatch(0), first)
+        self.assertEqual(self.stored(), ' 10, 20, 30\n 40, 50, 60', 'kept byte for byte')
+        # The download hands over the stored bytes as they are.
+        self.js('window.velmoBlobs = []; const make = URL.createObjectURL;'
+                'URL.createObjectURL = (b) => { velmoBlobs.push(b); return make(b); };')
+        self.driver.find_element(By.ID, 'velmo-download').click()
+        self.assertEqual(self.js('return velmoBlobs[0].text()'), ' 10, 20, 30\n 40, 50, 60')
+
+
+class InformationPanel(Page):
+    def test_the_panel_covers_the_window_and_closes(self):
+        self.click('Command1')
+        self.assertTrue(self.c('Text1').is_displayed())
+        self.assertEqual(self.rect('Text1'), [3, 7, 360, 346])
+        for name in ('Command3', 'Command4', 'Command5', 'Command6'):
+            self.assertFalse(self.c(name).is_displayed(), name)
+        box = self.c('Text1').find_element(By.TAG_NAME, 'textarea')
+        self.assertTrue(box.get_attribute('readonly'))
+        self.assertTrue(self.js('return arguments[0].scrollHeight > arguments[0].clientHeight',
+                                box), 'the theory text scrolls')
+        self.js('arguments[0].scrollTop = 200', box)
+        self.assertGreater(self.js('return arguments[0].scrollTop', box), 0)
+        self.js('arguments[0].focus(); arguments[0].setSelectionRange(0, 40)', box)
+        self.assertEqual(len(self.js('return arguments[0].value.substring('
+                                     'arguments[0].selectionStart, arguments[0].selectionEnd)',
+                                     box)), 40, 'the text can be selected')
+        self.click('Command2')
+        self.assertTrue(box.get_attribute('value').startswith("'Os doy un mandamiento nuevo"))
+        self.c('Image3').send_keys(Keys.ENTER)
+        self.assertFalse(self.c('Text1').is_displayed())
+        self.assertTrue(self.c('Command3').is_displayed())
+
+    def test_the_keys_stay_off_what_the_panel_covers(self):
+        self.c('Command1').send_keys(Keys.ENTER)
+        tab_stops = 'return [...document.querySelectorAll("[data-name]")]' \
+                    '.filter((e) => e.tabIndex > 0 && !e.hidden).map((e) => e.dataset.name)'
+        self.assertEqual(sorted(self.js(tab_stops)), ['Command1', 'Command2', 'Image3'])
+        self.js('arguments[0].focus()', self.c('HScroll1'))  # a script may still try
+        self.c('Image3').send_keys(Keys.SPACE)
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command3',
+                         'the closed picture hands the focus on')
+        self.assertIn('HScroll1', self.js(tab_stops))
+        self.assertIn('Label7(0)', self.js(tab_stops))
+
+
+class OfflineFile(Page):
+    def url(self):
+        return (pathlib.Path(SITE).resolve() / 'velmo-sin-conexion.html').as_uri()
+
+    def test_the_single_file_runs_from_the_disk(self):
+        self.assertTrue(self.url().startswith('file://'))
+        self.press('HScroll2', Keys.ARROW_RIGHT * 3)
+        self.assertEqual(self.caption('Label2'), '3')
+        self.click('Command3')
+        self.assertEqual(self.stored(), ' 0, 3, 0\r\n')
+        screen = Screen(self.driver)
+        self.assertEqual(screen(147, 240), '#000000')
+        self.assertEqual(screen(55, 147), '#000300')
+
+
+def main():
+    global SITE, SHOTS
+    SITE = pathlib.Path(sys.argv[1])
+    if len(sys.argv) > 2:
+        SHOTS = pathlib.Path(sys.argv[2])
+        SHOTS.mkdir(parents=True, exist_ok=True)
+    if not (SITE / 'index.html').exists() or not os.path.exists('/usr/bin/chromedriver'):
+        print('skipped: no page built (scripts/web build) or no chromium-driver')
+        sys.exit(77)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+
+
+if __name__ == '__main__':
+    main()
