@@ -1,8 +1,8 @@
 // The program in a browser: the window and its files, and the few functions that the page calls.
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "forms/web/storage_files.h"
 #include "forms/web/view.h"

@@ -79,8 +79,10 @@ def main():
                 f'src: url({url}) format("woff2"); }}')
 
     faces = '\n'.join(face(f, w, f'fonts/{t}') for f, w, _, t in FACES)
-    links = '\n'.join(f'<link rel="preload" href="fonts/{t}" as="font" type="font/woff2" '
-                      'crossorigin>' for _, _, _, t in FACES)
+    # Everything the page loads is asked for while the page itself is still being read.
+    links = '\n'.join(['<link rel="preload" href="velmo.wasm" as="fetch" crossorigin>'] + [
+        f'<link rel="preload" href="fonts/{t}" as="font" type="font/woff2" crossorigin>'
+        for _, _, _, t in FACES])
     fetch = "fetch('velmo.wasm').then((r) => r.arrayBuffer())"
     (site / 'index.html').write_text(page(top, assets, f'() => {fetch}', faces, links),
                                      encoding='utf-8')

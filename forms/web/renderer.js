@@ -171,7 +171,6 @@ Velmo.Renderer = class {
     const element = document.createElement(kinds[control.kind]);
     element.className = 'velmo-' + control.kind;
     element.dataset.name = control.name;
-    if (control.spoken) element.setAttribute('aria-label', control.spoken);
     const [x, y, w, h] = control.rect;
     Object.assign(element.style, { left: x + 'px', top: y + 'px', width: w + 'px',
                                    height: h + 'px' });
@@ -237,7 +236,6 @@ Velmo.Renderer = class {
         const box = document.createElement('textarea');
         box.readOnly = true;
         box.spellcheck = false;
-        box.setAttribute('aria-label', control.spoken);
         box.style.color = Velmo.Renderer.colour(control.fore);
         element.append(box);
         view.box = box;
@@ -263,6 +261,8 @@ Velmo.Renderer = class {
   show(view, change) {
     const { element, state } = view;
     element.hidden = !state.visible;
+    // What a screen reader says, as the program sets it: the name and, where it shows one, the value.
+    if ('spoken' in change) (view.box || element).setAttribute('aria-label', state.spoken);
     if (state.toolTip) element.setAttribute('aria-description', state.toolTip);
     else element.removeAttribute('aria-description');
     if (this.tip && this.tip.view === view) this.refreshTip();

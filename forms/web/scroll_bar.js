@@ -39,7 +39,10 @@ Velmo.ScrollBar = class {
     this.right.addEventListener('mousedown', (e) => this.hold(e, +1));
     this.trough.addEventListener('mousedown', (e) => {
       const x = e.clientX - element.getBoundingClientRect().left;
-      this.hold(e, x < this.thumbLeft() ? -1 : +1);
+      // Held in the trough, the thumb steps until it reaches the pointer.
+      const direction = x < this.thumbLeft() ? -1 : +1;
+      this.hold(e, direction, () => (direction < 0 ? x < this.thumbLeft()
+                                                   : x >= this.thumbLeft() + this.thumbLength));
     });
     this.thumb.addEventListener('mousedown', (e) => this.startDrag(e));
     element.addEventListener('keydown', (e) => this.key(e));
@@ -60,12 +63,13 @@ Velmo.ScrollBar = class {
   }
 
   // A press on an arrow or in the trough: one step now and, while held, more after a pause.
-  hold(event, direction) {
+  hold(event, direction, goOn = () => true) {
     if (event.button !== 0) return;
     event.preventDefault();
     this.element.focus();
     this.send(1, direction);
     let timer = setTimeout(function repeat() {
+      if (!goOn()) return;
       this.send(1, direction);
       timer = setTimeout(repeat.bind(this), 50);
     }.bind(this), 500);

@@ -151,10 +151,9 @@ void WebView::describeControl(int index, bool whole) {
     json_.open().field("index", index);
     if (whole) {
         json_.field("kind", kindName(c.kind())).field("name", c.name());
-        json_.field("spoken", c.spoken());
         if (c.kind() != Kind::Line) rectField(json_, "rect", toPixels(c.rect()));
     }
-    json_.field("visible", c.visible()).field("toolTip", c.toolTip());
+    json_.field("visible", c.visible()).field("toolTip", c.toolTip()).field("spoken", c.spoken());
     switch (c.kind()) {
         case Kind::ScrollBar: {
             const auto& bar = static_cast<const ScrollBar&>(c);

@@ -50,42 +50,51 @@ class Browser(webdriver.Remote):
         return self.execute('executeCdpCommand', {'cmd': cmd, 'params': params})['value']
 
 
+def wait_for_port(port, process, what):
+    end = time.monotonic() + 30
+    while True:
+        try:
+            socket.create_connection(('127.0.0.1', port), timeout=1).close()
+            return
+        except OSError:
+            if time.monotonic() > end or process.poll() is not None:
+                process.kill()
+                raise RuntimeError(what + ' did not start')
+            time.sleep(0.05)
+
+
 def chromium(locale=None):
-    """A fresh headless Chromium with an empty profile of its own."""
+    """A fresh headless Chromium with an empty profile of its own. The browser is started here and
+    the driver attached to it at 127.0.0.1, since the driver would look for it at "localhost"."""
+    profile = tempfile.mkdtemp(prefix='velmo-chromium-')
+    browser_port = free_port()
+    flags = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile,
+             '--window-size=1000,700', '--force-device-scale-factor=1',
+             '--allow-file-access-from-files', f'--remote-debugging-port={browser_port}']
+    if os.geteuid() == 0:  # Chromium's sandbox refuses to run as root
+        flags.append('--no-sandbox')
+    browser_process = subprocess.Popen(['/usr/bin/chromium', *flags, 'about:blank'],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for_port(browser_port, browser_process, 'chromium')
     port = free_port()
     driver_process = subprocess.Popen(['/usr/bin/chromedriver', f'--port={port}',
                                        '--allowed-ips=127.0.0.1'],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    end = time.monotonic() + 20
-    while True:
-        try:
-            socket.create_connection(('127.0.0.1', port), timeout=1).close()
-            break
-        except OSError:
-            if time.monotonic() > end or driver_process.poll() is not None:
-                driver_process.kill()
-                raise RuntimeError('chromedriver did not start')
-            time.sleep(0.05)
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    profile = tempfile.mkdtemp(prefix='velmo-chromium-')
-    for flag in ['--headless', '--disable-gpu', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update',
-                 '--disable-sync', '--user-data-dir=' + profile, '--window-size=1000,700',
-                 '--force-device-scale-factor=1', '--allow-file-access-from-files']:
-        options.add_argument(flag)
-    if os.geteuid() == 0:  # Chromium's sandbox refuses to run as root
-        options.add_argument('--no-sandbox')
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    connection = ChromiumRemoteConnection(f'http://127.0.0.1:{port}', vendor_prefix='goog',
-                                          browser_name='chrome', keep_alive=True)
+    processes = [driver_process, browser_process]
     try:
+        wait_for_port(port, driver_process, 'chromedriver')
+        options = webdriver.ChromeOptions()
+        options.debugger_address = f'127.0.0.1:{browser_port}'
+        connection = ChromiumRemoteConnection(f'http://127.0.0.1:{port}', vendor_prefix='goog',
+                                              browser_name='chrome', keep_alive=True)
         driver = Browser(command_executor=connection, options=options)
     except Exception:
-        driver_process.kill()
+        for process in processes:
+            process.kill()
         raise
     driver.profile = profile
-    driver.driver_process = driver_process
+    driver.processes = processes
     if locale:
         # Chromium ignores --lang when headless; the page's locale is set through DevTools.
         driver.execute_cdp_cmd('Emulation.setLocaleOverride', {'locale': locale})
@@ -96,8 +105,9 @@ def quit(driver):
     try:
         driver.quit()
     finally:
-        driver.driver_process.terminate()
-        driver.driver_process.wait()
+        for process in driver.processes:
+            process.terminate()
+            process.wait()
         subprocess.run(['rm', '-rf', driver.profile], check=False)
 
 

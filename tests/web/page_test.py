@@ -242,6 +242,13 @@ class Palette(Page):
         self.assertEqual([self.bar_value(f'HScroll{i}') for i in (4, 5, 6)], [0, 100, 50])
         self.assertNotIn('velmo-bordered', self.c('Label7(8)').get_attribute('class'))
         self.assertIn('velmo-bordered', self.c('Label7(7)').get_attribute('class'))
+        # What a screen reader hears, as the program sets it.
+        spoken = [('Label7(8)', 'Ejemplo 9: rojo 255, verde 128, azul 0, seleccionado'),
+                  ('Label7(7)', 'Ejemplo 8: rojo 128, verde 128, azul 128'),
+                  ('HScroll2', 'Luz verde, 128 de 255')]
+        for name, text in spoken:
+            with self.subTest(name):
+                self.assertEqual(self.c(name).get_attribute('aria-label'), text)
         self.assertEqual(Screen(self.driver)(320, 75), '#ff8000')
         self.shoot('pagina.png')
 

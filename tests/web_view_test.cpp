@@ -1,0 +1,142 @@
+// The browser binding's frames: what the page is told after each input.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/web/view.h"
+#include "support/memory_files.h"
+#include "ui/form1.h"
+
+namespace {
+
+using forms::web::Input;
+
+struct Page {
+    testing_support::MemoryFiles files;
+    ui::Form1 form{files, ','};
+    forms::web::WebView view{form.window};
+    std::string first;
+
+    Page() {
+        view.start(1024);
+        first = view.frame();
+    }
+    int index(const forms::Control& control) {
+        const auto& all = form.window.stacking();
+        return static_cast<int>(std::find(all.begin(), all.end(), &control) - all.begin());
+    }
+    void send(const forms::Control& control, Input input, int value = 0) {
+        view.deliver(index(control), input, value);
+    }
+    // The names of the controls a frame describes.
+    std::set<std::string> described(const std::string& frame) {
+        std::set<std::string> names;
+        static const std::regex entry("\"index\":([0-9]+)");
+        for (std::sregex_iterator it(frame.begin(), frame.end(), entry), end; it != end; ++it)
+            names.insert(form.window.stacking()[std::stoul((*it)[1])]->name());
+        return names;
+    }
+};
+
+TEST(WebView, TheFirstFrameDescribesTheWholeWindowThenNothingIsLeftToSay) {
+    Page page;
+    EXPECT_EQ(page.described(page.first).size(), page.form.window.stacking().size());
+    for (const char* part : {"\"window\":{\"caption\":\"Mezcla de colores Velmo\"",
+                             "\"tabOrder\":", "\"surface\":[[\"outline\",", "\"focusable\":"})
+        EXPECT_NE(page.first.find(part), std::string::npos) << part;
+    EXPECT_EQ(page.view.frame(), "{\"controls\":[]}");
+}
+
+TEST(WebView, AFrameAfterAnInputDescribesOnlyWhatChanged) {
+    struct Row {
+        const char* name;
+        forms::Control& (*control)(ui::Form1&);
+        Input input;
+        int value;
+        std::set<std::string> described;
+        bool surface;
+    };
+    const Row rows[] = {
+        {"red light stepped",
+         [](ui::Form1& f) -> forms::Control& { return f.HScroll1; },
+         Input::Step,
+         +1,
+         {"HScroll1", "Label1", "Line1", "Shape2"},
+         false},
+        {"cyan ink let go at 50",
+         [](ui::Form1& f) -> forms::Control& { return f.HScroll4; },
+         Input::Release,
+         50,
+         {"HScroll4", "Label4", "Image2"},
+         true},
+        {"an empty swatch clicked",
+         [](ui::Form1& f) -> forms::Control& { return f.Label7[3]; },
+         Input::Click,
+         0,
+         {},
+         false},
+        {"a bar released where it stands",
+         [](ui::Form1& f) -> forms::Control& { return f.HScroll2; },
+         Input::Release,
+         0,
+         {},
+         false},
+    };
+    for (const Row& row : rows) {
+        Page page;
+        page.send(row.control(page.form), row.input, row.value);
+        const std::string frame = page.view.frame();
+        EXPECT_EQ(page.described(frame), row.described) << row.name;
+        EXPECT_EQ(frame.find("\"surface\"") != std::string::npos, row.surface) << row.name;
+    }
+}
+
+TEST(WebView, SharesCarryTheSeparatorThePageHandsDown) {
+    Page page;
+    page.send(page.form.HScroll4, Input::Step, +1);
+    page.send(page.form.HScroll5, Input::Step, +1);
+    page.send(page.form.HScroll6, Input::Step, +1);
+    EXPECT_NE(page.view.frame().find("\"caption\":\"33,33333\""), std::string::npos);
+}
+
+TEST(WebView, ARefusedSaveIsToldBesideItsButton) {
+    Page page;
+    page.files.failWrites = true;
+    page.send(page.form.Command3, Input::Click);
+    const std::string expected =
+        "\"notices\":[{\"text\":\"no se puede guardar «colora»: "
+        "Input/output error\",\"near\":" +
+        std::to_string(page.index(page.form.Command3)) + "}]";
+    EXPECT_NE(page.view.frame().find(expected), std::string::npos);
+}
+
+TEST(WebView, ThePanelTakesTheKeysOffWhatItCovers) {
+    Page page;
+    page.send(page.form.Command1, Input::Click);
+    const std::string frame = page.view.frame();
+    const auto at = frame.find("\"focusable\":[");
+    ASSERT_NE(at, std::string::npos);
+    const std::string list = frame.substr(at + 13, frame.find(']', at) - at - 13);
+    std::vector<bool> focusable;
+    for (std::size_t i = 0; i < list.size(); i = list.find(',', i) + 1) {
+        focusable.push_back(list.compare(i, 4, "true") == 0);
+        if (list.find(',', i) == std::string::npos) break;
+    }
+    // In the keyboard order: the six bars, the box, the two information buttons, the close picture,
+    // the four palette buttons (hidden, which the page knows), the 22 swatches.
+    ASSERT_EQ(focusable.size(), 36u);
+    EXPECT_EQ(
+        std::vector<bool>(focusable.begin(), focusable.begin() + 10),
+        (std::vector<bool>{false, false, false, false, false, false, true, true, true, true}));
+    EXPECT_FALSE(focusable[14]) << "the swatches' stop is covered";
+    page.send(page.form.HScroll1, Input::Step, +1);
+    EXPECT_EQ(page.form.HScroll1.value(), 1) << "code may still move a covered bar";
+    page.send(page.form.Label7[0], Input::Key, static_cast<int>(forms::Key::Right));
+    EXPECT_EQ(page.view.frame().find("\"focus\""), std::string::npos)
+        << "a covered swatch takes no keys";
+}
+
+}  // namespace
