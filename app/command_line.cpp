@@ -20,6 +20,10 @@ constexpr const char* kHelp =
     "carpeta de trabajo; los ejemplos, en «colorpre».\n"
     "\n"
     "Opciones:\n"
+    "  --escala N     abre la ventana al N %, de 100 a 400 (Ctrl + más y Ctrl + menos\n"
+    "                 la cambian; Ctrl + 0 vuelve al 100 %)\n"
+    "  --proyector    abre la ventana a pantalla completa, tan grande como quepa\n"
+    "                 (F11 entra y sale; Esc sale)\n"
     "  -h, --help     muestra esta ayuda y termina\n"
     "  -v, --version  muestra la versión y termina\n";
 
@@ -33,7 +37,7 @@ int printed(const char* what) {
 
 }  // namespace
 
-std::optional<int> handleCommandLine(int argc, char** argv) {
+std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start) {
     if (argc <= 1) return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -42,8 +46,12 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, {});
     const QCommandLineOption version({"v", "version"}, {});
+    const QCommandLineOption zoom(QStringLiteral("escala"), {}, QStringLiteral("N"));
+    const QCommandLineOption projector(QStringLiteral("proyector"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(zoom);
+    parser.addOption(projector);
     // Options that the toolkit itself takes; they reach it untouched.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
                              "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
@@ -77,6 +85,20 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "Pruebe «velmo --help» para ver las opciones.\n");
         return 2;
     }
+    StartOptions options;
+    if (parser.isSet(zoom)) {
+        bool number = false;
+        const int percent = parser.value(zoom).toInt(&number);
+        if (!number || percent < 100 || percent > 400) {
+            std::fprintf(stderr, "velmo: la escala «%s» no es un número de 100 a 400\n",
+                         parser.value(zoom).toLocal8Bit().constData());
+            std::fprintf(stderr, "Pruebe «velmo --help» para ver las opciones.\n");
+            return 2;
+        }
+        options.zoomPercent = percent;
+    }
+    options.projector = parser.isSet(projector);
+    if (start) *start = options;
     return std::nullopt;
 }
 

@@ -4,13 +4,15 @@
 #include "app/decimal_separator.h"
 #include "app/no_screen.h"
 #include "app/pictures.h"
+#include "app/zoom_setting.h"
 #include "forms/posix/posix_file_system.h"
 #include "forms/qt/first_frame.h"
 #include "forms/qt/window_view.h"
 #include "ui/form1.h"
 
 int main(int argc, char** argv) {
-    if (const auto exitCode = app::handleCommandLine(argc, argv)) return *exitCode;
+    app::StartOptions start;
+    if (const auto exitCode = app::handleCommandLine(argc, argv, &start)) return *exitCode;
     app::NoScreenExit noScreen;
     QApplication application(argc, argv);
     noScreen.opened();
@@ -20,6 +22,14 @@ int main(int argc, char** argv) {
     ui::Form1 form(files, app::userDecimalSeparator());
     forms::qt::WindowView view(form.window, app::picture);
     forms::qt::reportFirstFrame(view);
-    view.show();
+    // The zoom of the command line is for this run; the keyboard's is kept for the next ones.
+    view.setZoom(start.zoomPercent.value_or(app::savedZoomPercent()) / 100.0);
+    view.onZoomChanged = [](double zoom) {
+        app::saveZoomPercent(static_cast<int>(zoom * 100 + 0.5));
+    };
+    if (start.projector)
+        view.setProjector(true);
+    else
+        view.show();
     return application.exec();
 }

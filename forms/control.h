@@ -61,6 +61,7 @@ public:
         visible_ = visible;
         toolTip_ = std::move(toolTip);
     }
+    void designTabStop(bool stop) { tabStop_ = stop; }
     // What a screen reader says for the control, in the user's language: its name and, for a
     // control that shows a value, that value (forms/spoken.h gives the sentences). The window's
     // code sets it as the value changes; a binding only hands it on.

@@ -8,10 +8,15 @@ namespace forms {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// Twips to device-independent pixels, rounded to the nearest pixel, halves upwards. Every control
-// and every drawing operation uses this one mapping, so edges that meet in twips meet in pixels.
+// Twips to device pixels at `scale` device pixels to a pixel of the design (1 on a plain screen at
+// 100 %), rounded to the nearest pixel, halves upwards. Every edge of every control and drawing
+// goes through this one mapping, so edges that meet in twips meet in pixels at any scale.
+inline int toDevice(double twips, double scale) {
+    return static_cast<int>(std::floor(twips * scale / kTwipsPerPixel + 0.5));
+}
+
 inline int toPixels(double twips) {
-    return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5));
+    return toDevice(twips, 1);
 }
 
 struct PixelRect {
@@ -19,8 +24,16 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// A rectangle by its mapped edges: its width is the distance of its mapped sides, not its width
+// mapped on its own, which could leave a gap or an overlap against a neighbour.
+inline PixelRect toDevice(const Rect& r, double scale) {
+    const int left = toDevice(r.left, scale), top = toDevice(r.top, scale);
+    return {left, top, toDevice(r.left + r.width, scale) - left,
+            toDevice(r.top + r.height, scale) - top};
+}
+
 inline PixelRect toPixels(const Rect& r) {
-    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
+    return toDevice(r, 1);
 }
 
 }  // namespace forms

@@ -38,7 +38,7 @@ int swatchAfterKey(int from, forms::Key key, bool examplesShown, int ultimo) {
 SwatchKeys::SwatchKeys(Palette& palette, forms::ControlArray<forms::Label, savedSlots>& swatches,
                        forms::Window& window)
     : palette_(palette), swatches_(swatches), window_(window) {
-    for (std::size_t i = 0; i < swatches_.size(); ++i) swatches_[i].setTabStop(i == 0);
+    for (std::size_t i = 0; i < swatches_.size(); ++i) swatches_[i].designTabStop(i == 0);
 }
 
 void SwatchKeys::Label7_KeyDown(int index, forms::Key key) {

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "forms/qt/widgets.h"
 #include "forms/qt/window_view.h"
 #include "support/shown_window.h"
 #include "ui/form1.h"
@@ -47,6 +48,21 @@ struct Edges {
         auto device = [r](int v) { return static_cast<int>(std::floor(v * r + 0.5)); };
         box = QRect(QPoint(device(at.x()), device(at.y())),
                     QPoint(device(at.x() + at.width()) - 1, device(at.y() + at.height()) - 1));
+    }
+    // The swatches and the pictures draw themselves on whole device pixels, in a widget that may
+    // be larger: the mark follows their box, `inset` pixels of the design inside it.
+    Edges(QWidget& window, const forms::qt::ControlView& drawn, int inset) {
+        const QPixmap grabbed = window.grab();
+        shot = grabbed.toImage();
+        const int t =
+            inset * std::max(1, static_cast<int>(std::floor(grabbed.devicePixelRatio() + 0.5)));
+        box = drawn.deviceRect().adjusted(t, t, -t, -t);
+    }
+    static Edges of(QWidget& window, const QWidget& area, int inset) {
+        if (dynamic_cast<const forms::qt::LabelView*>(&area) ||
+            dynamic_cast<const forms::qt::PictureView*>(&area))
+            return Edges(window, dynamic_cast<const forms::qt::ControlView&>(area), inset);
+        return Edges(window, area, inset);
     }
     QRgb px(int x, int y) const { return shot.pixel(x, y) & 0xFFFFFF; }
     // The first four device pixels inward from each edge, at the middle of the edge.
@@ -94,7 +110,8 @@ TEST_P(FocusMark, IsTwoRingsOfTwoDevicePixelsThatStandOutFromTheGreyAndTheContro
     const QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus == widget || widget->isAncestorOf(focus));
     const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(focus);
-    const Edges marked(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset);
+    const Edges marked =
+        Edges::of(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset);
     EXPECT_EQ(marked.inward(), kMark);
     EXPECT_GE(contrast(marked.px(marked.box.left(), marked.box.center().y()), 0xC0C0C0), 3.0);
     const QRgb inside = marked.px(marked.box.left() + 4, marked.box.center().y());
@@ -104,8 +121,9 @@ TEST_P(FocusMark, IsTwoRingsOfTwoDevicePixelsThatStandOutFromTheGreyAndTheContro
     if (widget == s.view.widgetOf(s.form.Command2))
         s.view.widgetOf(s.form.Command1)->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    EXPECT_NE(Edges(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset).inward(),
-              kMark)
+    EXPECT_NE(
+        Edges::of(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset).inward(),
+        kMark)
         << "the mark goes with the focus";
 }
 
@@ -114,16 +132,13 @@ INSTANTIATE_TEST_SUITE_P(Controls, FocusMark, testing::ValuesIn(kRows),
 
 TEST(FocusMark, AFocusedSwatchStillShowsWhetherItIsSelected) {
     Shown s(" 255, 0, 0\r\n");
-    const qreal ratio = s.view.devicePixelRatioF();
-    if (ratio != std::floor(ratio))
-        GTEST_SKIP() << "a fractional scale puts the swatch's own border inside a device pixel";
     QWidget* swatch = s.view.widgetOf(s.form.Label7[0]);
     s.view.widgetOf(s.form.HScroll1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), swatch);
     // The first pixel that is not the window's grey, coming from the left at the swatch's middle.
     auto outermost = [&] {
-        const Edges seen(s.view, *swatch);
+        const Edges seen = Edges::of(s.view, *swatch, 0);
         int x = seen.box.left() - 2;
         while (seen.px(x, seen.box.center().y()) == 0xC0C0C0) ++x;
         return seen.px(x, seen.box.center().y());
@@ -132,7 +147,7 @@ TEST(FocusMark, AFocusedSwatchStillShowsWhetherItIsSelected) {
     QTest::keyClick(swatch, Qt::Key_Space);
     QCoreApplication::processEvents();
     EXPECT_EQ(outermost(), 0xFF0000u) << "no border: the selected swatch";
-    EXPECT_EQ(Edges(s.view, *swatch, 1).inward(), kMark);
+    EXPECT_EQ(Edges::of(s.view, *swatch, 1).inward(), kMark);
 }
 
 TEST(FocusMark, AClickGivesNoMarkUntilAKeyIsPressed) {

@@ -55,9 +55,9 @@ const Row kLayout[] = {
     {"HScroll6",   {43, 232, 57, 20},       kStyle,       {},           "",                          on,  shown,  ""},
     {"HScroll5",   {43, 256, 57, 20},       kStyle,       {},           "",                          on,  shown,  ""},
     {"HScroll4",   {43, 280, 57, 20},       kStyle,       {},           "",                          on,  shown,  ""},
-    {"Label1",     {5, 48, 30, 17},         kRed,         kWhite,       "MS Sans Serif 12 bold",     on,  shown,  ""},
-    {"Label2",     {5, 72, 30, 17},         kGreen,       kWhite,       "MS Sans Serif 12 bold",     on,  shown,  ""},
-    {"Label3",     {5, 96, 30, 17},         kBlue,        kWhite,       "MS Sans Serif 12 bold",     on,  shown,  ""},
+    {"Label1",     {5, 48, 29, 17},         kRed,         kWhite,       "MS Sans Serif 12 bold",     on,  shown,  ""},
+    {"Label2",     {5, 72, 29, 17},         kGreen,       kWhite,       "MS Sans Serif 12 bold",     on,  shown,  ""},
+    {"Label3",     {5, 96, 29, 17},         kBlue,        kWhite,       "MS Sans Serif 12 bold",     on,  shown,  ""},
     {"Label6",     {8, 232, 28, 17},        kMagenta,     kButtonText,  "MS Sans Serif 9.75 bold",   on,  shown,  ""},
     {"Label5",     {8, 256, 28, 17},        kYellow,      kButtonText,  "MS Sans Serif 9.75 bold",   on,  shown,  ""},
     {"Label4",     {8, 280, 28, 17},        kCyan,        kButtonText,  "MS Sans Serif 9.75 bold",   on,  shown,  ""},
@@ -109,7 +109,7 @@ const Row kLayout[] = {
     {"Image1",     {224, 48, 62, 62},       kStyle,       {},           "",                          on,  shown,  ""},
     {"Image2",     {296, 232, 62, 62},      kStyle,       {},           "",                          on,  shown,  ""},
     {"Image3",     {176, 360, 17, 23},      kStyle,       {},           "",                          on,  hidden, "Cerrar información"},
-    {"Text1",      {3, 352, 359, 21},       kStyle,       {},           "Courier New 11.25 regular", on,  hidden, ""},
+    {"Text1",      {3, 352, 360, 21},       kStyle,       {},           "Courier New 11.25 regular", on,  hidden, ""},
 };
 
 // Front to back.

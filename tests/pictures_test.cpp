@@ -3,6 +3,8 @@
 // a picture regenerated in one form only would show two different drawings.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QImage>
 #include <QString>
 
@@ -31,6 +33,34 @@ TEST(Pictures, AreTheDrawingsOfTheAssetsFolderPixelForPixel) {
         ASSERT_FALSE(drawn.isNull());
         EXPECT_EQ(shown.size(), QSize(c.width, c.height));
         EXPECT_EQ(shown, drawn);
+    }
+}
+
+TEST(Pictures, AtEveryScaleAreAsBigAsTheDevicesPixelsOfTheirOwnSize) {
+    for (const Case& c : kPictures)
+        for (const double scale : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0, 5.0}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(scale));
+            const QSize wanted(static_cast<int>(c.width * scale + 0.5),
+                               static_cast<int>(c.height * scale + 0.5));
+            EXPECT_EQ(app::picture(c.name, scale).size(), wanted);
+        }
+}
+
+// A picture blown up from its own size has every 2 x 2 block of one colour; one drawn again for
+// the device's pixels has its curves and slants finer than that.
+TEST(Pictures, AtTwiceTheSizeAreDrawnAgainNotBlownUp) {
+    for (const char* name : {"eye", "close", "command6", "icon32"}) {
+        SCOPED_TRACE(name);
+        const QImage twice = app::picture(name, 2).toImage();
+        int finer = 0;
+        for (int y = 0; y + 1 < twice.height(); y += 2)
+            for (int x = 0; x + 1 < twice.width(); x += 2) {
+                const QRgb p = twice.pixel(x, y);
+                if (twice.pixel(x + 1, y) != p || twice.pixel(x, y + 1) != p ||
+                    twice.pixel(x + 1, y + 1) != p)
+                    ++finer;
+            }
+        EXPECT_GT(finer, twice.width() / 2) << "blocks finer than a pixel of the design";
     }
 }
 

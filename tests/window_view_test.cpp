@@ -68,7 +68,7 @@ TEST(WindowView, TheTextBoxIsReadOnlyAndFollowsThePanel) {
     EXPECT_FALSE(panel->isVisible());
     QTest::mouseClick(s.view.widgetOf(s.form.Command2), Qt::LeftButton);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), QRect(3, 7, 359, 347));
+    EXPECT_EQ(panel->geometry(), QRect(3, 7, 360, 346));
     auto* box = panel->findChild<QPlainTextEdit*>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isReadOnly());

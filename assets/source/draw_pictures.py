@@ -48,22 +48,38 @@ PINK = (255, 128, 192)
 # Canvas, PNG and XPM output -----------------------------------------------------------------------
 
 
-class Canvas:
-    """An opaque RGB image; pixel (x, y) covers the square [x, x+1) x [y, y+1)."""
+# The scales the window's pictures are drawn at besides their own size: device pixels to a pixel of
+# the design, for screens of high density and for the program's zoom.
+SCALES = (1.5, 2, 3, 4)
 
-    def __init__(self, width, height, ground):
-        self.width = width
-        self.height = height
-        self.rows = [[ground] * width for _ in range(height)]
+
+def to_device(v, k):
+    """A coordinate of the design at scale k, rounded as the program maps its twips: halves up."""
+    return math.floor(v * k + 0.5)
+
+
+class Canvas:
+    """An opaque RGB image; pixel (x, y) of the design covers the square [x, x+1) x [y, y+1).
+
+    At scale k the image has k device pixels to a pixel of the design: boxes keep their edges on
+    whole device pixels (each edge mapped on its own, so boxes that meet still meet), and regions are
+    sampled at the device's resolution."""
+
+    def __init__(self, width, height, ground, k=1):
+        self.k = k
+        self.width = to_device(width, k)
+        self.height = to_device(height, k)
+        self.rows = [[ground] * self.width for _ in range(self.height)]
 
     def put(self, x, y, colour):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            self.rows[y][x] = colour
+        self.box(x, y, 1, 1, colour)
 
     def box(self, x, y, w, h, colour):
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                self.put(xx, yy, colour)
+        k = self.k
+        for yy in range(max(0, to_device(y, k)), min(self.height, to_device(y + h, k))):
+            row = self.rows[yy]
+            for xx in range(max(0, to_device(x, k)), min(self.width, to_device(x + w, k))):
+                row[xx] = colour
 
     def outline(self, x, y, w, h, colour):
         self.box(x, y, w, 1, colour)
@@ -83,9 +99,10 @@ class Canvas:
         share of the colour that the region covers, which keeps large diagonals from stair-stepping."""
         offsets = [(i + 0.5) / samples for i in range(samples)]
         total = samples * samples
+        k = self.k
         for y in range(self.height):
             for x in range(self.width):
-                hits = sum(1 for oy in offsets for ox in offsets if inside(x + ox, y + oy))
+                hits = sum(1 for oy in offsets for ox in offsets if inside((x + ox) / k, (y + oy) / k))
                 if hits == total:
                     self.rows[y][x] = colour
                 elif hits:
@@ -104,10 +121,13 @@ class Canvas:
         """Writes the picture as XPM, which is C source: one character a pixel, colours in order of
         first use."""
         colours = list(dict.fromkeys(px for row in self.rows for px in row))
-        if len(colours) > len(XPM_MARKS):
-            raise ValueError(f"{symbol}: {len(colours)} colours, more than one character can name")
-        mark = dict(zip(colours, XPM_MARKS))
-        lines = [f"{self.width} {self.height} {len(colours)} 1"]
+        # One character a pixel names 92 colours; a smoothed picture takes two.
+        per_pixel = 1 if len(colours) <= len(XPM_MARKS) else 2
+        marks = XPM_MARKS if per_pixel == 1 else [a + b for a in XPM_MARKS for b in XPM_MARKS]
+        if len(colours) > len(marks):
+            raise ValueError(f"{symbol}: {len(colours)} colours, more than two characters can name")
+        mark = dict(zip(colours, marks))
+        lines = [f"{self.width} {self.height} {len(colours)} {per_pixel}"]
         lines += [f"{mark[c]} c #{c[0]:02X}{c[1]:02X}{c[2]:02X}" for c in colours]
         lines += ["".join(mark[px] for px in row) for row in self.rows]
         with open(path, "w", encoding="ascii", newline="\n") as out:
@@ -302,9 +322,9 @@ def icon_large(size, samples):
 # Buttons ------------------------------------------------------------------------------------------
 
 
-def command1():
+def command1(k=1):
     """Information: a serifed lower-case i."""
-    c = Canvas(25, 19, DARK_GREEN)
+    c = Canvas(25, 19, DARK_GREEN, k)
     c.box(11, 2, 3, 3, LIGHT_YELLOW)  # dot
     c.box(11, 7, 3, 9, LIGHT_YELLOW)  # stem
     c.box(9, 7, 2, 1, LIGHT_YELLOW)  # entry serif
@@ -312,9 +332,9 @@ def command1():
     return c
 
 
-def command2():
+def command2(k=1):
     """About: the logo at button size."""
-    c = Canvas(25, 19, PALE_YELLOW)
+    c = Canvas(25, 19, PALE_YELLOW, k)
     greek_cross(c, 7, 1, 11, 3, LOGO_RED)
     width = word_width(LETTERS_5_ROWS)
     set_word(c, (25 - width + 1) // 2, 13, LETTERS_5_ROWS, LOGO_RED)
@@ -334,21 +354,21 @@ LOWER_ROW = [ORANGE, PURPLE, PINK, EMPTY_SWATCH, EMPTY_SWATCH, EMPTY_SWATCH]
 SELECTED = 1  # the cell of the lower strip that the delete picture shows picked out
 
 
-def two_strips():
-    c = Canvas(25, 19, BUTTON_FACE)
+def two_strips(k=1):
+    c = Canvas(25, 19, BUTTON_FACE, k)
     strip(c, 0, 3, UPPER_ROW, 3, 3)
     strip(c, 0, 10, LOWER_ROW, 3, 3)
     return c
 
 
-def command3():
+def command3(k=1):
     """Save: the palette's two rows, with room left at the end of the lower one."""
-    return two_strips()
+    return two_strips(k)
 
 
-def command4():
+def command4(k=1):
     """Delete: the same rows with the chosen swatch grown out of its row."""
-    c = two_strips()
+    c = two_strips(k)
     left = 1 + SELECTED * 4 - 2
     c.box(left, 9, 7, 7, BLACK)
     c.box(left + 1, 10, 5, 5, LOWER_ROW[SELECTED])
@@ -358,32 +378,37 @@ def command4():
 EXAMPLES = [RED, ORANGE, YELLOW, GREEN, CYAN, BLUE, MAGENTA]
 
 
-def command5():
+def command5(k=1):
     """Examples: one row of seven colours."""
-    c = Canvas(25, 12, BUTTON_FACE)
+    c = Canvas(25, 12, BUTTON_FACE, k)
     strip(c, 1, 4, EXAMPLES, 2, 2)
     return c
 
 
-def command6():
+def command6(k=1):
     """Close the examples: the same row crossed out."""
-    c = command5()
-    # Two-pixel strokes at exactly one pixel per row keep both diagonals even, and meeting on
-    # the middle column keeps the X symmetric.
-    for row in range(12):
-        for x in (6 + row, 7 + row, 17 - row, 18 - row):
-            c.put(x, row, CROSS_OUT_RED)
+    c = command5(k)
+    if k == 1:
+        # Two-pixel strokes at exactly one pixel per row keep both diagonals even, and meeting on
+        # the middle column keeps the X symmetric.
+        for row in range(12):
+            for x in (6 + row, 7 + row, 17 - row, 18 - row):
+                c.put(x, row, CROSS_OUT_RED)
+        return c
+    # The same two strokes as straight bands, smoothed where they cross the device's pixels.
+    c.shade(polygon([(6, 0), (8, 0), (20, 12), (18, 12)]), CROSS_OUT_RED, 4)
+    c.shade(polygon([(17, 0), (19, 0), (7, 12), (5, 12)]), CROSS_OUT_RED, 4)
     return c
 
 
 # Eye and close picture ----------------------------------------------------------------------------
 
 
-def eye():
+def eye(k=1):
     """An eye seen from the side, looking left toward the lamp. The beams end 16 pixels into the
     picture, at rows 25 to 35, so the front of the eye is placed where they arrive."""
     size = 62
-    c = Canvas(size, size, WHEAT)
+    c = Canvas(size, size, WHEAT, k)
     left, right, middle = 8.0, 57.0, 31.0
     upper, lower = 16.0, 13.0
 
@@ -403,6 +428,9 @@ def eye():
 
     iris = ellipse(16.5, 30.5, 5.5, 11.0)
     pupil = ellipse(15.0, 30.5, 2.6, 4.8)
+    if k != 1:
+        # Sampled anywhere, the almond of no height beyond its corners would be a hairline.
+        return eye_at(c, lambda x, y: left < x < right and almond(x, y), iris, pupil)
 
     def centre_inside(region, x, y):
         return region(x + 0.5, y + 0.5)
@@ -439,12 +467,42 @@ def eye():
     return c
 
 
-def close_picture():
+def eye_at(c, almond, iris, pupil):
+    """The eye at the device's resolution: the same regions, each device pixel coloured by the share
+    of its samples in each, with an outline and an iris rim as wide as one pixel of the design."""
+    around = [(dx, dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy]
+    axes = ((1, 0), (-1, 0), (0, 1), (0, -1))
+
+    def colour(x, y):
+        if not almond(x, y):
+            return WHEAT
+        if any(not almond(x + dx * 0.9, y + dy * 0.9) for dx, dy in around):
+            return BLACK
+        if pupil(x, y):
+            return BLACK
+        if iris(x, y):
+            rim = any(not iris(x + dx * 0.9, y + dy * 0.9) for dx, dy in axes)
+            return IRIS_RIM if rim else IRIS_ORANGE
+        return WHITE
+
+    samples = 3
+    offsets = [(i + 0.5) / samples for i in range(samples)]
+    for yy in range(c.height):
+        for xx in range(c.width):
+            picks = [colour((xx + ox) / c.k, (yy + oy) / c.k) for oy in offsets for ox in offsets]
+            c.rows[yy][xx] = tuple(round(sum(p[i] for p in picks) / len(picks)) for i in range(3))
+    return c
+
+
+def close_picture(k=1):
     """Closes the information panel: two arrowheads pointing down, like a panel rolled away."""
-    c = Canvas(17, 23, CLOSE_GREEN)
+    c = Canvas(17, 23, CLOSE_GREEN, k)
     for top in (4, 13):
-        for row in range(6):
-            c.box(3 + row, top + row, 11 - 2 * row, 1, WHITE)
+        if k == 1:
+            for row in range(6):
+                c.box(3 + row, top + row, 11 - 2 * row, 1, WHITE)
+        else:  # the staircase's straight sides, smoothed
+            c.shade(polygon([(3, top), (14, top), (8.5, top + 6)]), WHITE, 4)
     return c
 
 
@@ -468,6 +526,27 @@ PICTURES = {
 }
 
 
+# What the window shows, drawn again at each of SCALES; the icons at a scale are the outline logo
+# at that many pixels.
+SCALED = {
+    "icon16": lambda k: icon_large(to_device(16, k), 4),
+    "icon32": lambda k: icon_large(to_device(32, k), 4),
+    "command1": command1,
+    "command2": command2,
+    "command3": command3,
+    "command4": command4,
+    "command5": command5,
+    "command6": command6,
+    "eye": eye,
+    "close": close_picture,
+}
+
+
+def scale_name(k):
+    """eye at 1.5 is eye_1.5x, and its C symbol eye_1_5x_xpm."""
+    return f"{k:g}x"
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(here)
@@ -478,6 +557,13 @@ def main():
         if "xpm" in forms:
             picture.save_xpm(os.path.join(folder, name + ".xpm"), name + "_xpm")
         print(f"{name}: {picture.width} x {picture.height}")
+    for name, draw in SCALED.items():
+        for k in SCALES:
+            picture = draw(k)
+            base = f"{name}_{scale_name(k)}"
+            symbol = base.replace(".", "_") + "_xpm"
+            picture.save_xpm(os.path.join(folder, base + ".xpm"), symbol)
+            print(f"{base}: {picture.width} x {picture.height}")
 
 
 if __name__ == "__main__":

@@ -98,4 +98,12 @@ void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area)
     painter.restore();
 }
 
+void paintFocusMarkOnDevice(QPainter& painter, const QWidget& holder, const QRect& box) {
+    if (!showsMark(holder)) return;
+    ring(painter, box, Qt::black);
+    ring(painter,
+         box.adjusted(kFocusRingPixels, kFocusRingPixels, -kFocusRingPixels, -kFocusRingPixels),
+         Qt::white);
+}
+
 }  // namespace forms::qt

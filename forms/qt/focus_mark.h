@@ -28,5 +28,8 @@ inline void paintFocusMark(QPainter& painter, const QWidget& holder) {
 // The same for a widget whose own paint event has closed its painter: a painter is opened only
 // when there is a mark to paint.
 void paintFocusMark(QWidget& holder);
+// The same for a control that paints itself in device pixels: `box` is in the painter's own
+// coordinates, which are device pixels.
+void paintFocusMarkOnDevice(QPainter& painter, const QWidget& holder, const QRect& box);
 
 }  // namespace forms::qt

@@ -1,5 +1,7 @@
 #include "forms/qt/widgets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 
-#include "forms/pixels.h"
 #include "forms/qt/colours.h"
 #include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
@@ -16,9 +17,26 @@
 namespace forms::qt {
 namespace {
 
-QRect pixelRect(const Rect& rect) {
-    const PixelRect p = toPixels(rect);
-    return {p.x, p.y, p.width, p.height};
+// The font at `zoom` times its designed size.
+QFont zoomed(QFont font, double zoom) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * zoom + 0.5))));
+    return font;
+}
+
+// A border of `thickness` device pixels just inside `box`, its four sides alike.
+void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {
+    const int t = std::min({thickness, box.width(), box.height()});
+    painter.fillRect(box.x(), box.y(), box.width(), t, colour);
+    painter.fillRect(box.x(), box.bottom() + 1 - t, box.width(), t, colour);
+    painter.fillRect(box.x(), box.y(), t, box.height(), colour);
+    painter.fillRect(box.right() + 1 - t, box.y(), t, box.height(), colour);
+}
+
+// Whether a point of the widget, in its logical pixels, falls on the device box.
+bool onBox(const QWidget* widget, const QPointF& position, const QRect& box, double ratio) {
+    const QPointF inWindow = widget->mapTo(widget->window(), position) * ratio;
+    return box.contains(QPoint(static_cast<int>(std::floor(inWindow.x())),
+                               static_cast<int>(std::floor(inWindow.y()))));
 }
 
 void syncCommon(QWidget* widget, const Control& control) {
@@ -62,9 +80,15 @@ class ShortBarStyle final : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (metric == PM_ScrollBarSliderMin) return 7;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        // The bar grows with the zoom, and so do its thumb and arrows.
+        const double zoom = widget ? widget->property(kZoomProperty).toDouble() : 0;
+        const double k = zoom > 0 ? zoom : 1;
+        if (metric == PM_ScrollBarSliderMin) return static_cast<int>(7 * k + 0.5);
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ScrollBarExtent) return static_cast<int>(value * k + 0.5);
+        return value;
     }
+    static constexpr const char* kZoomProperty = "velmoZoom";
 };
 
 QStyle* shortBarStyle() {
@@ -80,7 +104,6 @@ QStyle* shortBarStyle() {
 
 ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
     : QScrollBar(Qt::Horizontal, parent), bar_(bar), dispatch_(std::move(dispatch)) {
-    setGeometry(pixelRect(bar.rect()));
     setRange(bar.minimum(), bar.maximum());
     setSingleStep(ScrollBar::step);
     setPageStep(ScrollBar::step);  // a click in the trough moves one step too
@@ -91,6 +114,13 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
     sync();
+}
+
+void ScrollBarView::place(const Scale& scale) {
+    scale_ = scale;
+    device_ = scale.box(bar_.rect());
+    setProperty(ShortBarStyle::kZoomProperty, scale.zoom);
+    setGeometry(scale.nearest(device_));
 }
 
 void ScrollBarView::sync() {
@@ -125,9 +155,9 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
     : QWidget(parent),
       label_(label),
       dispatch_(std::move(dispatch)),
-      base_(toQFont(label.font())),
+      design_(toQFont(label.font())),
+      base_(design_),
       fit_{base_} {
-    setGeometry(pixelRect(label.rect()));
     setMouseTracking(true);  // the swatches react to the mouse passing over them
     trackFocus(*this);
     sync();
@@ -139,29 +169,38 @@ void LabelView::sync() {
     update();
 }
 
+void LabelView::place(const Scale& scale) {
+    scale_ = scale;
+    device_ = scale.box(label_.rect());
+    base_ = zoomed(design_, scale.device());
+    fontFits_ = false;
+    setGeometry(scale.holding(device_));
+    update();
+}
+
 void LabelView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    DevicePainter painter(this);
     const QPalette& pal = palette();
-    painter.fillRect(rect(), toQColor(label_.backColour(), pal));
-    if (label_.border() == Border::Single) {
-        painter.setPen(toQColor(system_colour::windowText, pal));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    painter.fillRect(device_, toQColor(label_.backColour(), pal));
+    if (label_.border() == Border::Single)
+        drawBorder(painter, device_, scale_.pixels(1), toQColor(system_colour::windowText, pal));
     if (!label_.caption().empty()) {
         const QString caption = QString::fromStdString(label_.caption());
+        const int inset = scale_.pixels(1);  // the caption stands one pixel in from the left
         if (!fontFits_) {  // measured when painted, so start-up loads no font it does not show
-            fit_ = fittedCaption(base_, caption, width() - 1);
+            fit_ = fittedCaption(base_, caption, device_.width() - inset);
             fontFits_ = true;
         }
         painter.setFont(fit_.font);
         painter.setPen(toQColor(label_.foreColour(), pal));
-        painter.translate(1, 0);
+        painter.translate(device_.x() + inset, device_.y());
         painter.scale(fit_.squeeze, 1);
-        painter.drawText(QRectF(0, 0, (width() - 1) / fit_.squeeze, height()),
+        painter.drawText(QRectF(0, 0, (device_.width() - inset) / fit_.squeeze, device_.height()),
                          Qt::AlignLeft | Qt::AlignTop, caption);
     }
     // Inside the border, so that a focused swatch still shows whether it is the selected one.
-    paintFocusMark(painter, *this, rect().adjusted(1, 1, -1, -1));
+    const int border = scale_.pixels(1);
+    paintFocusMarkOnDevice(painter, *this, device_.adjusted(border, border, -border, -border));
 }
 
 void LabelView::mousePressEvent(QMouseEvent* event) {
@@ -171,7 +210,7 @@ void LabelView::mousePressEvent(QMouseEvent* event) {
 void LabelView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
-    if (rect().contains(event->position().toPoint()) && label_.onClick)
+    if (onBox(this, event->position(), device_, scale_.ratio) && label_.onClick)
         dispatch_([this] { label_.onClick(); });
 }
 
@@ -185,16 +224,26 @@ void LabelView::keyPressEvent(QKeyEvent* event) {
     dispatch_([this, key] { label_.onKey(*key); });
 }
 
-ButtonView::ButtonView(Button& button, const QPixmap& picture, QWidget* parent, Dispatch dispatch)
-    : QPushButton(parent), button_(button) {
-    setGeometry(pixelRect(button.rect()));
-    setIcon(QIcon(picture));
-    setIconSize(picture.size());
+ButtonView::ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch)
+    : QPushButton(parent), button_(button), pictures_(std::move(pictures)) {
     setFocusPolicy(Qt::StrongFocus);
     trackFocus(*this);
     connect(this, &QPushButton::clicked, this,
             [this, dispatch = std::move(dispatch)] { dispatch([this] { button_.click(); }); });
     sync();
+}
+
+void ButtonView::place(const Scale& scale) {
+    scale_ = scale;
+    device_ = scale.box(button_.rect());
+    setGeometry(scale.nearest(device_));
+    // The picture is drawn for the device's pixels; an icon no larger than the room it is given
+    // is shown at its own size, never resampled.
+    QPixmap picture = pictures_(button_.picture(), scale.device());
+    picture.setDevicePixelRatio(scale.ratio);
+    setIcon(QIcon(picture));
+    setIconSize(QSize(static_cast<int>(std::ceil(picture.width() / scale.ratio)),
+                      static_cast<int>(std::ceil(picture.height() / scale.ratio))));
 }
 
 void ButtonView::sync() {
@@ -215,13 +264,6 @@ void ButtonView::paintEvent(QPaintEvent* event) {
 }
 
 LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
-    const int margin = (line.pixelWidth() + 1) / 2;
-    const QPoint from(toPixels(line.from().x), toPixels(line.from().y));
-    const QPoint to(toPixels(line.to().x), toPixels(line.to().y));
-    const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
-    setGeometry(box);
-    from_ = from - box.topLeft();
-    to_ = to - box.topLeft();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     sync();
 }
@@ -231,16 +273,29 @@ void LineView::sync() {
     update();
 }
 
+void LineView::place(const Scale& scale) {
+    // The window's lines run across or down: a band of the line's width, centred on the line as a
+    // pen of that width would be, from the first end up to the second.
+    scale_ = scale;
+    const int width = scale.pixels(line_.pixelWidth());
+    const QPoint from = scale.point(line_.from().x, line_.from().y);
+    const QPoint to = scale.point(line_.to().x, line_.to().y);
+    if (from.y() == to.y())
+        device_ = QRect(std::min(from.x(), to.x()), from.y() - width / 2,
+                        std::abs(to.x() - from.x()), width);
+    else
+        device_ = QRect(from.x() - width / 2, std::min(from.y(), to.y()), width,
+                        std::abs(to.y() - from.y()));
+    setGeometry(scale.holding(device_));
+    update();
+}
+
 void LineView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QPen pen(toQColor(line_.colour(), palette()), line_.pixelWidth());
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.drawLine(from_, to_);
+    DevicePainter painter(this);
+    painter.fillRect(device_, toQColor(line_.colour(), palette()));
 }
 
 ShapeView::ShapeView(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
-    setGeometry(pixelRect(shape.rect()));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     sync();
 }
@@ -250,17 +305,24 @@ void ShapeView::sync() {
     update();
 }
 
-void ShapeView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), toQColor(shape_.backColour(), palette()));
-    painter.setPen(toQColor(shape_.borderColour(), palette()));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+void ShapeView::place(const Scale& scale) {
+    scale_ = scale;
+    device_ = scale.box(shape_.rect());
+    setGeometry(scale.holding(device_));
+    update();
 }
 
-PictureView::PictureView(Picture& picture, const QPixmap& pixmap, QWidget* parent,
-                         Dispatch dispatch)
-    : QWidget(parent), picture_(picture), pixmap_(pixmap), dispatch_(std::move(dispatch)) {
-    setGeometry(pixelRect(picture.rect()));
+void ShapeView::paintEvent(QPaintEvent*) {
+    DevicePainter painter(this);
+    painter.fillRect(device_, toQColor(shape_.backColour(), palette()));
+    drawBorder(painter, device_, scale_.pixels(1), toQColor(shape_.borderColour(), palette()));
+}
+
+PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch)
+    : QWidget(parent),
+      picture_(picture),
+      pictures_(std::move(pictures)),
+      dispatch_(std::move(dispatch)) {
     if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
     trackFocus(*this);
     sync();
@@ -270,10 +332,19 @@ void PictureView::sync() {
     syncCommon(this, picture_);
 }
 
+void PictureView::place(const Scale& scale) {
+    scale_ = scale;
+    device_ = scale.box(picture_.rect());
+    pixmap_ = pictures_(picture_.picture(), scale.device());
+    setGeometry(scale.holding(device_));
+    update();
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap_);  // at its own size
-    paintFocusMark(painter, *this);
+    DevicePainter painter(this);
+    painter.setClipRect(device_);
+    painter.drawPixmap(device_.topLeft(), pixmap_);  // at its own size
+    paintFocusMarkOnDevice(painter, *this, device_);
 }
 
 void PictureView::keyPressEvent(QKeyEvent* event) {
@@ -284,7 +355,7 @@ void PictureView::keyPressEvent(QKeyEvent* event) {
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && onBox(this, event->position(), device_, scale_.ratio))
         dispatch_([this] { picture_.click(); });
 }
 
@@ -340,9 +411,15 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QWidget(parent), box_(
     sync();
 }
 
+void TextBoxView::place(const Scale& scale) {
+    scale_ = scale;
+    setGeometry(scale.nearest(scale.box(box_.rect())));
+    if (editor_) fitEditor();
+}
+
 void TextBoxView::sync() {
     syncCommon(this, box_);
-    setGeometry(pixelRect(box_.rect()));
+    setGeometry(scale_.nearest(scale_.box(box_.rect())));
     if (!box_.visible()) return;
     if (!editor_) {
         // The editor is made when the panel first opens: at start-up the box is hidden, and
@@ -356,12 +433,7 @@ void TextBoxView::sync() {
         QPalette pal = editor_->palette();
         pal.setColor(QPalette::Text, toQColor(box_.foreColour(), pal));
         editor_->setPalette(pal);
-        constexpr int kMargin = 2;
-        editor_->document()->setDocumentMargin(kMargin);
-        // Keep the longest line of the box's own text whole: the face shrinks only if it must.
-        const int room = width() - editor_->verticalScrollBar()->sizeHint().width() -
-                         2 * editor_->frameWidth() - 2 * kMargin - 1;  // 1: the cursor
-        editor_->setFont(shrunkToFit(toQFont(box_.font()), longestLine_, room));
+        fitEditor();
         // The editor takes the box's place in the keyboard order, then its focus.
         QWidget::setTabOrder(this, editor_);
         setFocusProxy(editor_);
@@ -377,6 +449,15 @@ void TextBoxView::sync() {
         editor_->moveCursor(QTextCursor::Start);
         editor_->verticalScrollBar()->setValue(0);
     }
+}
+
+void TextBoxView::fitEditor() {
+    const int margin = static_cast<int>(2 * scale_.zoom + 0.5);
+    editor_->document()->setDocumentMargin(margin);
+    // Keep the longest line of the box's own text whole: the face shrinks only if it must.
+    const int room = width() - editor_->verticalScrollBar()->sizeHint().width() -
+                     2 * editor_->frameWidth() - 2 * margin - 1;  // 1: the cursor
+    editor_->setFont(shrunkToFit(zoomed(toQFont(box_.font()), scale_.zoom), longestLine_, room));
 }
 
 }  // namespace forms::qt

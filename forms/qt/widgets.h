@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -11,11 +12,15 @@
 
 #include "forms/controls.h"
 #include "forms/qt/fonts.h"
+#include "forms/qt/scale.h"
 
 namespace forms::qt {
 
 // Runs a piece of the program's input handling, then brings every widget up to date.
 using Dispatch = std::function<void(const std::function<void()>&)>;
+
+// The pictures by name, drawn for `scale` device pixels to a pixel of the design.
+using Pictures = std::function<QPixmap(const std::string& name, double scale)>;
 
 // A widget that mirrors one control. sync() copies the control's properties onto the widget and
 // never feeds back into the control.
@@ -24,6 +29,14 @@ public:
     virtual ~ControlView() = default;
     virtual void sync() = 0;
     virtual QWidget* widget() = 0;
+    // Puts the widget where its control falls at `scale`, and sizes what it draws to match.
+    virtual void place(const Scale& scale) = 0;
+    // Where the control is drawn, in the window's device pixels.
+    const QRect& deviceRect() const { return device_; }
+
+protected:
+    Scale scale_;
+    QRect device_;  // the control's box in the window's device pixels
 };
 
 class ScrollBarView final : public QScrollBar, public ControlView {
@@ -31,6 +44,7 @@ public:
     ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +60,7 @@ public:
     LabelView(Label& label, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,7 +72,8 @@ protected:
 private:
     Label& label_;
     Dispatch dispatch_;
-    QFont base_;         // the font as designed
+    QFont design_;       // the font as designed
+    QFont base_;         // the font at the device's scale
     FittedCaption fit_;  // the font and squeeze that fit the caption
     bool fontFits_ = false;
     bool pressed_ = false;
@@ -65,9 +81,10 @@ private:
 
 class ButtonView final : public QPushButton, public ControlView {
 public:
-    ButtonView(Button& button, const QPixmap& picture, QWidget* parent, Dispatch dispatch);
+    ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,6 +92,7 @@ protected:
 
 private:
     Button& button_;
+    Pictures pictures_;
 };
 
 class LineView final : public QWidget, public ControlView {
@@ -82,13 +100,13 @@ public:
     LineView(Line& line, QWidget* parent);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Line& line_;
-    QPoint from_, to_;
 };
 
 class ShapeView final : public QWidget, public ControlView {
@@ -96,6 +114,7 @@ public:
     ShapeView(Shape& shape, QWidget* parent);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -106,11 +125,12 @@ private:
 
 class PictureView final : public QWidget, public ControlView {
 public:
-    PictureView(Picture& picture, const QPixmap& pixmap, QWidget* parent, Dispatch dispatch);
+    PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
     // Whether a click on the picture does anything: then it is pressed like a button.
     bool pressable() const { return static_cast<bool>(picture_.onClick); }
+    void place(const Scale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -119,7 +139,8 @@ protected:
 
 private:
     Picture& picture_;
-    QPixmap pixmap_;
+    Pictures pictures_;
+    QPixmap pixmap_;  // at the device's scale
     Dispatch dispatch_;
 };
 
@@ -129,9 +150,12 @@ public:
     TextBoxView(TextBox& box, QWidget* parent);
     void sync() override;
     QWidget* widget() override { return this; }
+    void place(const Scale& scale) override;
     QPlainTextEdit* editor() const { return editor_; }
 
 private:
+    void fitEditor();
+
     TextBox& box_;
     QString longestLine_;  // of the text as designed, which the face is sized to show whole
     std::uint64_t textSets_ = 0;

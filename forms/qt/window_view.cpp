@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,15 +36,14 @@ ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictu
             return new LabelView(static_cast<Label&>(control), parent, dispatch);
         case Kind::Button: {
             auto& button = static_cast<Button&>(control);
-            return new ButtonView(button, pictures(button.picture()), parent, dispatch);
+            return new ButtonView(button, pictures, parent, dispatch);
         }
         case Kind::Line:
             return new LineView(static_cast<Line&>(control), parent);
         case Kind::Shape:
             return new ShapeView(static_cast<Shape&>(control), parent);
         case Kind::Picture: {
-            auto& picture = static_cast<Picture&>(control);
-            return new PictureView(picture, pictures(picture.picture()), parent, dispatch);
+            return new PictureView(static_cast<Picture&>(control), pictures, parent, dispatch);
         }
         case Kind::TextBox:
             return new TextBoxView(static_cast<TextBox&>(control), parent);
@@ -53,8 +53,27 @@ ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictu
     qFatal("velmo: no widget for the control %s", control.name().c_str());
 }
 
-QPoint toPoint(float x, float y) {
-    return {toPixels(x), toPixels(y)};
+// The logical pixels that hold a region of device pixels.
+QRegion toLogical(const QRegion& device, double ratio) {
+    if (ratio == 1) return device;
+    QRegion logical;
+    for (const QRect& r : device) {
+        const QPoint from(static_cast<int>(std::floor(r.left() / ratio)),
+                          static_cast<int>(std::floor(r.top() / ratio)));
+        const QPoint to(static_cast<int>(std::ceil((r.right() + 1) / ratio)),
+                        static_cast<int>(std::ceil((r.bottom() + 1) / ratio)));
+        logical += QRect(from, to - QPoint(1, 1)).adjusted(-1, -1, 1, 1);
+    }
+    return logical;
+}
+
+QRect toDeviceArea(const QRect& logical, double ratio) {
+    if (ratio == 1) return logical;
+    const QPoint from(static_cast<int>(std::floor(logical.left() * ratio)),
+                      static_cast<int>(std::floor(logical.top() * ratio)));
+    const QPoint to(static_cast<int>(std::ceil((logical.right() + 1) * ratio)),
+                    static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)));
+    return QRect(from, to - QPoint(1, 1));
 }
 
 // The WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
@@ -89,7 +108,6 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     const QColor back = toQColor(design.back, palette());
     if (contrast(toQColor(system_colour::buttonText, palette()), back) < 4.5)
         setPalette(style()->standardPalette());
-    setFixedSize(toPixels(design.clientWidth), toPixels(design.clientHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const Dispatch dispatch = [this](const std::function<void()>& action) {
@@ -110,6 +128,8 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     for (auto& [control, view] : views_) view->widget()->setFocusPolicy(Qt::NoFocus);
     updateFocus(nullptr);
     note_ = new Note(this);  // made last, so it lies over every control
+    relayout();
+    addShortcuts();
 }
 
 void WindowView::updateFocus(QWidget* focusBefore) {
@@ -201,7 +221,7 @@ void WindowView::syncAll() {
         if (std::find(now.begin(), now.end(), op) == now.end()) damage += pixelBounds(op);
     shown_ = now;
     lastDamage_ = damage;
-    if (!damage.isEmpty()) update(damage);
+    if (!damage.isEmpty()) update(toLogical(damage, scale_.ratio));
 }
 
 void WindowView::tell() {
@@ -229,14 +249,18 @@ QRect WindowView::pixelBounds(const DrawOp& op) const {
         const std::string key = (op.bold ? "b" : "r") + op.text;
         auto found = textSizes_.find(key);
         if (found == textSizes_.end()) {
-            QFont f = font();
+            QFont f = surfaceFont_;
             f.setBold(op.bold);
             const QSize size = QFontMetrics(f).boundingRect(QString::fromStdString(op.text)).size();
             found = textSizes_.emplace(key, size).first;
         }
-        return QRect(toPoint(op.x1, op.y1), found->second).adjusted(-2, -2, 2, 2);
+        const int margin = scale_.pixels(2);
+        return QRect(scale_.point(op.x1, op.y1), found->second)
+            .adjusted(-margin, -margin, margin, margin);
     }
-    return QRect(toPoint(op.x1, op.y1), toPoint(op.x2, op.y2)).normalized();
+    // A box covers its far edges too: one pixel of the design beyond them.
+    const int edge = scale_.pixels(1);
+    return scale_.box(op.x1, op.y1, op.x2, op.y2).adjusted(0, 0, edge, edge);
 }
 
 void WindowView::paintEvent(QPaintEvent* event) {
@@ -245,14 +269,16 @@ void WindowView::paintEvent(QPaintEvent* event) {
         QTimer::singleShot(0, this, [this] {
             const std::string& icon = window_.design().icon;
             QIcon both;
-            both.addPixmap(pictures_(icon + "16"));
-            both.addPixmap(pictures_(icon + "32"));
+            for (const double scale : {1.0, scale_.ratio}) {
+                both.addPixmap(pictures_(icon + "16", scale));
+                both.addPixmap(pictures_(icon + "32", scale));
+            }
             setWindowIcon(both);
         });
     }
     painted_ = true;
-    QPainter painter(this);
-    paintSurface(painter, event->rect());
+    DevicePainter painter(this);
+    paintSurface(painter, toDeviceArea(event->rect(), scale_.ratio));
 }
 
 void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
@@ -262,22 +288,25 @@ void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
         if (!area.intersects(pixelBounds(op))) continue;  // text costs much even where clipped
         switch (op.kind) {
             case DrawOp::Kind::OutlineBox: {
-                painter.setPen(QPen(toQColor(op.colour, pal), 0));
-                painter.setBrush(Qt::NoBrush);
-                const QRect box = QRect(toPoint(op.x1, op.y1), toPoint(op.x2, op.y2)).normalized();
-                painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+                // Four sides of one pixel of the design each, the far ones included.
+                const QRect box = pixelBounds(op);
+                const int t = std::min({scale_.pixels(1), box.width(), box.height()});
+                const QColor c = toQColor(op.colour, pal);
+                painter.fillRect(box.x(), box.y(), box.width(), t, c);
+                painter.fillRect(box.x(), box.bottom() + 1 - t, box.width(), t, c);
+                painter.fillRect(box.x(), box.y(), t, box.height(), c);
+                painter.fillRect(box.right() + 1 - t, box.y(), t, box.height(), c);
                 break;
             }
             case DrawOp::Kind::FilledBox:
-                painter.fillRect(QRect(toPoint(op.x1, op.y1), toPoint(op.x2, op.y2)).normalized(),
-                                 toQColor(op.colour, pal));
+                painter.fillRect(pixelBounds(op), toQColor(op.colour, pal));
                 break;
             case DrawOp::Kind::Text: {
-                QFont f = font();
+                QFont f = surfaceFont_;
                 f.setBold(op.bold);
                 painter.setFont(f);
                 painter.setPen(toQColor(op.colour, pal));
-                const QPoint at = toPoint(op.x1, op.y1);
+                const QPoint at = scale_.point(op.x1, op.y1);
                 painter.drawText(at.x(), at.y() + QFontMetrics(f).ascent(),
                                  QString::fromStdString(op.text));
                 break;
@@ -290,6 +319,7 @@ void WindowView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (started_) return;
     started_ = true;
+    relayout();  // on the screen it opens on
     if (const QScreen* s = screen()) window_.setScreenWidth(s->geometry().width() * kTwipsPerPixel);
     // The desktop shows the window: first its size, then its activation, which starts it up.
     dispatch([this] { reportSize(); });
@@ -299,8 +329,16 @@ void WindowView::showEvent(QShowEvent* event) {
 
 void WindowView::reportSize() {
     const auto state = isMinimized() ? WindowState::Minimised : WindowState::Normal;
-    window_.resized(width() * kTwipsPerPixel + kFrameWidth,
-                    height() * kTwipsPerPixel + kFrameHeight, state);
+    // The program sees the size of its form, which the zoom and the projector only draw bigger.
+    const auto& design = window_.design();
+    if (projector_ || size() == clientSize(zoom_)) {
+        window_.resized(design.clientWidth + kFrameWidth, design.clientHeight + kFrameHeight,
+                        state);
+        return;
+    }
+    window_.resized(static_cast<int>(width() * kTwipsPerPixel / zoom_ + 0.5) + kFrameWidth,
+                    static_cast<int>(height() * kTwipsPerPixel / zoom_ + 0.5) + kFrameHeight,
+                    state);
 }
 
 void WindowView::changeEvent(QEvent* event) {
@@ -311,7 +349,14 @@ void WindowView::changeEvent(QEvent* event) {
 
 void WindowView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (projector_) relayout();
     if (started_ && dispatching_ == 0) dispatch([this] { reportSize(); });
+}
+
+void WindowView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // On a screen of another density the device pixels change under the same layout.
+    if (devicePixelRatioF() != scale_.ratio) relayout();
 }
 
 bool WindowView::event(QEvent* event) {
@@ -324,9 +369,14 @@ bool WindowView::event(QEvent* event) {
 }
 
 void WindowView::applySize() {
+    if (projector_) return;  // the screen's size, until the projector is left
     // The client area keeps its size; the desktop adds whatever frame it draws.
-    setFixedSize(toPixels(window_.outerWidth() - kFrameWidth),
-                 toPixels(window_.outerHeight() - kFrameHeight));
+    const double zoom = zoom_;
+    auto logical = [zoom](int twips) {
+        return static_cast<int>(std::floor(twips * zoom / kTwipsPerPixel + 0.5));
+    };
+    setFixedSize(logical(window_.outerWidth() - kFrameWidth),
+                 logical(window_.outerHeight() - kFrameHeight));
 }
 
 void WindowView::applyLeft() {
@@ -335,6 +385,144 @@ void WindowView::applyLeft() {
     const int nominal = toPixels(window_.outerWidth());
     const int x = toPixels(window_.left()) + (nominal - frameGeometry().width()) / 2;
     move(x, frameGeometry().y());
+}
+
+}  // namespace forms::qt
+
+namespace forms::qt {
+
+QSize WindowView::clientSize(double zoom) const {
+    Scale at = scale_;
+    at.zoom = zoom;
+    at.origin = {};
+    const auto& design = window_.design();
+    return at.nearest(at.box(Rect{0, 0, design.clientWidth, design.clientHeight})).size();
+}
+
+void WindowView::relayout() {
+    Scale next;
+    next.ratio = devicePixelRatioF();
+    next.zoom = zoom_;
+    if (projector_) {
+        // The whole form, as big as the screen allows, centred on the window's own grey.
+        const auto& design = window_.design();
+        const QSize room = size() * next.ratio;
+        next.zoom = std::min(room.width() * kTwipsPerPixel / (design.clientWidth * next.ratio),
+                             room.height() * kTwipsPerPixel / (design.clientHeight * next.ratio));
+        const QRect form = next.box(Rect{0, 0, design.clientWidth, design.clientHeight});
+        next.origin = {(room.width() - form.width()) / 2, (room.height() - form.height()) / 2};
+    }
+    const bool changed = !(next == scale_) || !laidOut_;
+    scale_ = next;
+    laidOut_ = true;
+    if (!changed) return;
+    surfaceFont_ = font();
+    surfaceFont_.setPixelSize(
+        std::max(1, static_cast<int>(std::floor(font().pixelSize() * scale_.device() + 0.5))));
+    textSizes_.clear();
+    for (auto& [control, view] : views_) view->place(scale_);
+    if (!projector_) setFixedSize(clientSize(zoom_));
+    update();
+}
+
+double WindowView::largestZoomThatFits() const {
+    const QScreen* s = screen();
+    if (!s) return kZooms[std::size(kZooms) - 1];
+    // The frame the desktop draws around the client area; before it is known, a usual one.
+    const QSize frame = framePlaced_ ? frameGeometry().size() - size() : QSize(10, 40);
+    const QSize room = s->availableGeometry().size() - frame;
+    double fits = 1;
+    for (const double z : kZooms) {
+        const QSize need = clientSize(z);
+        if (need.width() <= room.width() && need.height() <= room.height()) fits = z;
+    }
+    return fits;
+}
+
+double WindowView::setZoom(double zoom) {
+    zoom_ = std::max(kZooms[0], std::min(zoom, largestZoomThatFits()));
+    if (!projector_) {
+        const QSize frame = frameGeometry().size() - size();
+        relayout();
+        keepOnScreen(clientSize(zoom_) + frame);
+        if (started_) dispatch([this] { reportSize(); });
+    }
+    return zoom_;
+}
+
+void WindowView::stepZoom(int direction) {
+    double next = zoom_;
+    if (direction > 0) {
+        for (const double z : kZooms)
+            if (z > zoom_) {
+                next = z;
+                break;
+            }
+    } else if (direction < 0) {
+        for (const double z : kZooms)
+            if (z < zoom_) next = z;
+    } else {
+        next = 1;
+    }
+    const double before = zoom_;
+    setZoom(next);
+    if (zoom_ != before && onZoomChanged) onZoomChanged(zoom_);
+}
+
+void WindowView::zoomIn() {
+    stepZoom(+1);
+}
+
+void WindowView::zoomOut() {
+    stepZoom(-1);
+}
+
+void WindowView::keepOnScreen(QSize frame) {
+    if (!isVisible() || !framePlaced_) return;
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect room = s->availableGeometry();
+    QPoint at = frameGeometry().topLeft();
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+    if (at != frameGeometry().topLeft()) move(at);
+}
+
+void WindowView::setProjector(bool on) {
+    if (on == projector_) return;
+    projector_ = on;
+    leaveProjector_->setEnabled(on);
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        showNormal();
+    }
+    relayout();
+}
+
+void WindowView::addShortcuts() {
+    auto add = [this](QList<QKeySequence> keys, auto action) {
+        auto* a = new QAction(this);
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, action);
+        addAction(a);
+        return a;
+    };
+    add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal),
+         QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+        [this] { zoomIn(); });
+    add({QKeySequence::ZoomOut,
+         QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+        [this] { zoomOut(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_0),
+         QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+        [this] { stepZoom(0); });
+    add({QKeySequence(Qt::Key_F11)}, [this] { setProjector(!projector_); });
+    leaveProjector_ = add({QKeySequence(Qt::Key_Escape)}, [this] { setProjector(false); });
+    leaveProjector_->setEnabled(false);
 }
 
 }  // namespace forms::qt

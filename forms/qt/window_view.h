@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QAction>
+#include <QFont>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <QWidget>
 
 #include "forms/qt/note.h"
+#include "forms/qt/scale.h"
 #include "forms/qt/widgets.h"
 #include "forms/window.h"
 
@@ -23,11 +26,29 @@ namespace forms::qt {
 class WindowView final : public QWidget {
 public:
     // The pictures by name; the window's icon is asked for as its name with "16" and "32".
-    using Pictures = std::function<QPixmap(const std::string& name)>;
+    using Pictures = qt::Pictures;
+
+    // The zooms that Ctrl + plus and Ctrl + minus step through.
+    static constexpr double kZooms[] = {1, 1.25, 1.5, 2, 2.5, 3, 4};
 
     // What the program tells the user goes to `errors` as one line each, "velmo: " and the text;
     // what concerns a control shows beside it too, for a few seconds.
     WindowView(Window& window, const Pictures& pictures, std::FILE* errors = stderr);
+
+    // The user's zoom on top of the desktop's own scale: the fixed layout is drawn that many times
+    // bigger, never bigger than fits the screen's available area. Gives the zoom taken.
+    double setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // Steps to the next zoom up or down that fits, or back to 100 %.
+    void zoomIn();
+    void zoomOut();
+    // Projector mode: full screen, with the whole form scaled to fit, centred on the window's grey.
+    void setProjector(bool on);
+    bool projector() const { return projector_; }
+    // How the form is drawn now.
+    const Scale& scale() const { return scale_; }
+    // Told when the user changes the zoom by keyboard, to remember it.
+    std::function<void(double zoom)> onZoomChanged;
 
     // Brings every widget that mirrors a changed control up to date, tells the user what the
     // program has to say, and repaints the part of the surface that changed.
@@ -37,6 +58,7 @@ public:
 
     QWidget* widgetOf(const Control& control) const;
     // Paints the window's background and the drawing surface, without the widgets over it.
+    // `painter` draws in the window's device pixels (a DevicePainter), and so is `area`.
     void paintSurface(QPainter& painter, const QRect& area) const;
     // The note beside a control, hidden when none is shown.
     const Note& note() const { return *note_; }
@@ -48,6 +70,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -58,10 +81,23 @@ private:
     void applySize();
     void applyLeft();
     QRect pixelBounds(const DrawOp& op) const;
+    // Lays every widget out again at the current zoom, screen and mode.
+    void relayout();
+    QSize clientSize(double zoom) const;  // in logical pixels
+    double largestZoomThatFits() const;
+    void stepZoom(int direction);
+    void keepOnScreen(QSize frame);
+    void addShortcuts();
     void tell();
 
     Window& window_;
     Pictures pictures_;
+    Scale scale_;
+    double zoom_ = 1;  // the user's, kept while the projector fits the form to the screen
+    bool projector_ = false;
+    bool laidOut_ = false;
+    QAction* leaveProjector_ = nullptr;
+    QFont surfaceFont_;  // the window's font at the device's scale
     std::FILE* errors_;
     Note* note_ = nullptr;
     std::vector<std::pair<Control*, ControlView*>> views_;

@@ -90,7 +90,8 @@ check_tree() {
 }
 
 # start_launcher PREFIX HOME XDG_DATA_HOME FOLDER: start the launcher as from the menu, with no
-# display, and check after a second that the program still runs, in FOLDER, from this prefix.
+# display, and check that the program starts and still runs a second later, in FOLDER, from this
+# prefix.
 start_launcher() {
     local prefix="$1" home="$2" xdg="$3" folder="$4" pid cwd exe
     local xdg_env=(-u XDG_DATA_HOME)
@@ -99,6 +100,15 @@ start_launcher() {
     (cd "$home" && exec env -u VELMO_FIRST_FRAME "${xdg_env[@]}" HOME="$home" \
         QT_QPA_PLATFORM=offscreen "$prefix/bin/velmo-lanzador" 2>"$work/launcher.err") &
     pid=$!
+    # The launcher flushes its first copies to disk before it starts the program, which takes a
+    # while on a busy disk: wait until the program runs, then a second more to see that it stays.
+    local want
+    want="$(readlink -f "$prefix/bin/velmo")"
+    for _ in $(seq 100); do
+        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$want" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     sleep 1
     if ! kill -0 "$pid" 2>/dev/null; then
         cat "$work/launcher.err" >&2

@@ -96,7 +96,7 @@ class StartUp(Page):
     def test_every_control_lies_on_the_desktops_pixels(self):
         rows = [  # name, x, y, width, height in pixels
             ('HScroll1', 40, 48, 57, 20), ('HScroll4', 43, 280, 57, 20),
-            ('Label1', 5, 48, 30, 17), ('Label6', 8, 232, 28, 17),
+            ('Label1', 5, 48, 29, 17), ('Label6', 8, 232, 28, 17),
             ('Label7(0)', 53, 144, 17, 12), ('Label7(21)', 293, 157, 17, 12),
             ('Command1', 48, 360, 33, 25), ('Command5', 145, 128, 25, 13),
             ('Shape2', 312, 66, 25, 25), ('Image2', 296, 232, 62, 62),
@@ -316,7 +316,7 @@ class InformationPanel(Page):
     def test_the_panel_covers_the_window_and_closes(self):
         self.click('Command1')
         self.assertTrue(self.c('Text1').is_displayed())
-        self.assertEqual(self.rect('Text1'), [3, 7, 359, 347])
+        self.assertEqual(self.rect('Text1'), [3, 7, 360, 346])
         for name in ('Command3', 'Command4', 'Command5', 'Command6'):
             self.assertFalse(self.c(name).is_displayed(), name)
         box = self.c('Text1').find_element(By.TAG_NAME, 'textarea')
