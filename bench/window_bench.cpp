@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "app/pictures.h"
-#include "forms/qt/window_view.h"
 #include "forms/posix/posix_file_system.h"
+#include "forms/qt/window_view.h"
 #include "ui/form1.h"
 
 namespace {

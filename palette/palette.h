@@ -5,8 +5,8 @@
 #include <string>
 
 #include "forms/controls.h"
-#include "forms/surface.h"
 #include "forms/file_system.h"
+#include "forms/surface.h"
 #include "forms/window.h"
 #include "palette/colour_file.h"
 

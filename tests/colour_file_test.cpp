@@ -1,19 +1,16 @@
+// The colour files "colora" and "colorpre" as the palette reads and rewrites them: which lines
+// go into which slots, what a rewrite writes, what the user is told when a file cannot be read.
+// The files are held in memory; how real files are read and replaced is tested in
+// posix_file_system_test.
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "forms/line_reader.h"
-#include "forms/posix/posix_file_system.h"
 #include "palette/colour_file.h"
 #include "support/memory_files.h"
 #include "support/scratch_folder.h"
@@ -25,26 +22,6 @@ using palette::Lineas;
 
 const std::string previous = "previo";
 const std::string extra = " 1, 2, 3";
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> entries(const fs::path& folder = ".") {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string bytes;
@@ -65,25 +42,9 @@ void expectOneLineNaming(const std::string& said, const std::string& name) {
     EXPECT_EQ(said.find("velmo"), std::string::npos) << said;
 }
 
-bool isRoot() {
-    return ::geteuid() == 0;
-}
-
-// A fresh folder per test, made the working directory, since the colour files are named
-// relative to it.
 class ColourFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        scratch_.enter();
-        folder_ = scratch_.path();
-    }
-    void TearDown() override { scratch_.leave(); }
-
-    fs::path folder_;
-    forms::PosixFileSystem files_;
-
-private:
-    testing_support::ScratchFolder scratch_;
+    testing_support::MemoryFiles files_;
 };
 
 // ---- Reading and rewriting "colora" ----
@@ -136,7 +97,7 @@ class SavedColours : public ColourFiles, public testing::WithParamInterface<Save
 
 TEST_P(SavedColours, ReadsLinesAndWritesThemBack) {
     const SavedRow& row = GetParam();
-    writeFile("colora", row.bytes);
+    files_.files["colora"] = row.bytes;
     Lineas lineas = filled(previous);
     const palette::SavedLines read = palette::leerlineas(lineas, files_);
     EXPECT_EQ(read.failure, "");
@@ -152,8 +113,7 @@ TEST_P(SavedColours, ReadsLinesAndWritesThemBack) {
     EXPECT_TRUE(palette::escribirlineas(lineas, n, &extra, files_, read.byteOrderMark).ok);
     auto expected = row.lines;
     expected.push_back(extra);
-    EXPECT_EQ(readFile("colora"), (row.byteOrderMark ? byteOrderMark : "") + joined(expected));
-    EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
+    EXPECT_EQ(files_.bytes("colora"), (row.byteOrderMark ? byteOrderMark : "") + joined(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedColours, testing::ValuesIn(savedRows()),
@@ -167,51 +127,32 @@ TEST_F(ColourFiles, MissingColoraIsAnEmptyPaletteUntilTheFirstSave) {
     EXPECT_EQ(lineas, filled(previous));
 
     EXPECT_TRUE(palette::escribirlineas(lineas, 0, &extra, files_).ok);
-    EXPECT_EQ(readFile("colora"), extra + "\r\n");
+    EXPECT_EQ(files_.bytes("colora"), extra + "\r\n");
 }
 
 TEST_F(ColourFiles, RewritingNothingLeavesAnEmptyFile) {
-    writeFile("colora", " 1, 2, 3\r\n");
+    files_.files["colora"] = " 1, 2, 3\r\n";
     EXPECT_TRUE(palette::escribirlineas(filled(extra), 0, nullptr, files_).ok);
-    EXPECT_EQ(readFile("colora"), "");
-    EXPECT_EQ(entries(), std::vector<std::string>{"colora"});
+    EXPECT_EQ(files_.bytes("colora"), "");
 }
 
 TEST_F(ColourFiles, UnreadableColoraIsAnEmptyPaletteAndSaysWhy) {
-    struct Row {
-        const char* name;
-        std::function<void()> arrange;
-        const char* cause;
-        bool needsPermissions;  // root reads whatever the mode says
-    };
-    const Row rows[] = {
-        {"a_folder", [] { fs::create_directory("colora"); }, "Is a directory", false},
-        {"no_permission",
-         [] {
-             writeFile("colora", " 1, 2, 3\r\n");
-             fs::permissions("colora", fs::perms::none);
-         },
-         "Permission denied", true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.needsPermissions && isRoot()) continue;
-        fs::remove_all("colora");
-        row.arrange();
-        Lineas lineas = filled(previous);
-        const palette::SavedLines read = palette::leerlineas(lineas, files_);
-        EXPECT_FALSE(read.n.has_value()) << "no count that a rewrite could start from";
-        EXPECT_EQ(read.count(), 0);
-        EXPECT_EQ(lineas, filled(previous));
-        expectOneLineNaming(read.failure, "colora");
-        EXPECT_NE(read.failure.find(row.cause), std::string::npos) << read.failure;
-    }
+    files_.files["colora"] = " 1, 2, 3\r\n";
+    files_.failReads = true;
+    Lineas lineas = filled(previous);
+    const palette::SavedLines read = palette::leerlineas(lineas, files_);
+    EXPECT_FALSE(read.n.has_value()) << "no count that a rewrite could start from";
+    EXPECT_EQ(read.count(), 0);
+    EXPECT_EQ(lineas, filled(previous));
+    expectOneLineNaming(read.failure, "colora");
+    EXPECT_NE(read.failure.find("Input/output error"), std::string::npos) << read.failure;
 }
 
 // ---- The examples of "colorpre" ----
 
 std::vector<std::string> builtInExamples() {
-    const auto file = readFile(fs::path(VELMO_SOURCE_DIR) / "data" / "colorpre");
+    const auto file =
+        testing_support::ScratchFolder::bytes(fs::path(VELMO_SOURCE_DIR) / "data" / "colorpre");
     EXPECT_TRUE(file.has_value());
     const std::string bytes = file.value_or("");
     std::vector<std::string> lines;
@@ -222,28 +163,29 @@ std::vector<std::string> builtInExamples() {
 
 TEST_F(ColourFiles, HugeFilesAreReadOnlyAsFarAsTheirUsedLines) {
     // A read limit of 100 bytes stands for the real one of 64 MiB.
-    forms::PosixFileSystem small({}, 100);
+    testing_support::MemoryFiles small;
+    small.readLimit = 100;
     const std::string tail(5000, 'x');
     auto lines = [](int count, const std::string& each) {
         return joined(std::vector<std::string>(static_cast<std::size_t>(count), each));
     };
 
     // 22 short lines and a long tail: the used lines are all there, the tail is never needed.
-    writeFile("colora", lines(22, "1") + tail);
+    small.files["colora"] = lines(22, "1") + tail;
     Lineas lineas = filled(previous);
     EXPECT_EQ(palette::leerlineas(lineas, small).n, 22);
     EXPECT_EQ(lineas, filled("1"));
 
     // One line longer than the limit: it cannot be read whole, so nothing is taken from it and
     // a save writes nothing over it.
-    writeFile("colora", "1\r\n" + tail + "\r\n");
+    small.files["colora"] = "1\r\n" + tail + "\r\n";
     lineas = filled(previous);
     const palette::SavedLines read = palette::leerlineas(lineas, small);
     EXPECT_FALSE(read.n.has_value());
     EXPECT_EQ(read.failure, "no se puede leer «colora»: el archivo es demasiado grande");
 
     // The examples fall back to the ones the program carries.
-    writeFile("colorpre", lines(3, "2") + tail);
+    small.files["colorpre"] = lines(3, "2") + tail;
     lineas = filled(previous);
     const std::string why = palette::leerejemplos(lineas, small);
     EXPECT_EQ(why,
@@ -263,23 +205,30 @@ TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
         bool message;
     };
     const Row rows[] = {
-        {"fifteen_lines", [&] { writeFile("colorpre", joined(fifteen)); }, firstEleven, false},
+        {"fifteen_lines", [&] { files_.files["colorpre"] = joined(fifteen); }, firstEleven, false},
         {"byte_order_mark_first",
-         [&] { writeFile("colorpre", byteOrderMark + joined(firstEleven)); }, firstEleven, false},
+         [&] { files_.files["colorpre"] = byteOrderMark + joined(firstEleven); }, firstEleven,
+         false},
         {"eleven_without_final_end",
          [&] {
              const std::string bytes = joined(firstEleven);
-             writeFile("colorpre", bytes.substr(0, bytes.size() - 2));
+             files_.files["colorpre"] = bytes.substr(0, bytes.size() - 2);
          },
          firstEleven, false},
-        {"five_lines", [&] { writeFile("colorpre", joined(numberedLines(5))); }, builtIn, true},
-        {"empty", [] { writeFile("colorpre", ""); }, builtIn, true},
+        {"five_lines", [&] { files_.files["colorpre"] = joined(numberedLines(5)); }, builtIn, true},
+        {"empty", [&] { files_.files["colorpre"] = ""; }, builtIn, true},
         {"missing", [] {}, builtIn, true},
-        {"a_folder", [] { fs::create_directory("colorpre"); }, builtIn, true},
+        {"unreadable",
+         [&] {
+             files_.files["colorpre"] = joined(fifteen);
+             files_.failReads = true;
+         },
+         builtIn, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        fs::remove_all("colorpre");
+        files_.files.clear();
+        files_.failReads = false;
         row.arrange();
         Lineas lineas = filled(previous);
         const std::string why = palette::leerejemplos(lineas, files_);
@@ -296,7 +245,8 @@ TEST_F(ColourFiles, ExamplesComeFromColorpreOrFromTheProgram) {
 }
 
 TEST(BuiltInExamples, AreElevenDistinctLinesInTheWritersFormat) {
-    const auto bytes = readFile(fs::path(VELMO_SOURCE_DIR) / "data" / "colorpre").value_or("");
+    const std::string bytes =
+        testing_support::ScratchFolder::read(fs::path(VELMO_SOURCE_DIR) / "data" / "colorpre");
     const auto lines = builtInExamples();
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(bytes, joined(lines)) << "every example ends with CR LF";

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "app/pictures.h"
 #include "forms/qt/widgets.h"
 #include "forms/qt/window_view.h"
 #include "support/shown_window.h"
@@ -79,6 +78,17 @@ TEST(HighDensity, TheScaleIsTheEnvironmentsAndTheWindowKeepsItsLogicalSize) {
                               : 1.0;
     EXPECT_EQ(r.scale, wanted);
     EXPECT_EQ(r.view.size(), QSize(367, 397));
+    // At a whole ratio each widget stands at the layout's own place in logical pixels.
+    if (r.scale != std::floor(r.scale)) return;
+    struct Case {
+        forms::Control* control;
+        QRect place;
+    };
+    for (const Case& c :
+         {Case{&r.form.HScroll1, {40, 48, 57, 20}}, Case{&r.form.Label7[21], {293, 157, 17, 12}},
+          Case{&r.form.Image1, {224, 48, 62, 62}}, Case{&r.form.Command4, {321, 144, 25, 25}},
+          Case{&r.form.Shape2, {312, 66, 25, 25}}})
+        EXPECT_EQ(r.view.widgetOf(*c.control)->geometry(), c.place) << c.control->name();
 }
 
 TEST(HighDensity, EveryBoxIsWholeOnDevicePixels) {

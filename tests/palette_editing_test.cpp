@@ -130,6 +130,7 @@ protected:
 
     // Fails every rewrite at the given system call, as a sick disk would.
     void failRewritesAt(forms::Step step) { files_.failAt = step; }
+    void healDisk() { files_.failAt.reset(); }
     void failReads(bool fail) { files_.failReads = fail; }
 
 private:
@@ -523,6 +524,15 @@ TEST_P(FailedRewrite, LeavesTheFileAndThePaletteAsTheyWere) {
     EXPECT_EQ(swatches(), showing(savedColours(3)));
     EXPECT_EQ(toolTips(), tips);
     EXPECT_EQ(f.palette.lineas[2], text(saved(2)));
+
+    // Once the disk is sound again, the palette saves as before: nothing of the failure stays.
+    healDisk();
+    f.HScroll1.setValue(11);
+    f.Command3.click();
+    const ColourWord seen = rgb(f.HScroll1.value(), f.HScroll2.value(), f.HScroll3.value());
+    EXPECT_EQ(notices(), std::vector<Told>{});
+    EXPECT_EQ(ScratchFolder::read("colora"), savedFile(3) + text(seen) + "\r\n");
+    EXPECT_EQ(f.palette.ultimo, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -112,8 +112,9 @@ TEST_F(PosixFiles, ReadGivesTheBytesOrSaysWhy) {
         const char* name;
         std::function<void()> arrange;
         forms::ReadStatus status;
-        std::string bytes;  // when read
-        const char* cause;  // when not
+        std::string bytes;        // when read
+        const char* cause;        // when not
+        bool notForRoot = false;  // root reads whatever the mode says
     };
     using namespace std::string_literals;
     const Row rows[] = {
@@ -128,6 +129,12 @@ TEST_F(PosixFiles, ReadGivesTheBytesOrSaysWhy) {
         {"only_nul_bytes", [] { ScratchFolder::write("colora", "\0\0"s); }, forms::ReadStatus::Ok,
          "", ""},
         {"missing", [] {}, forms::ReadStatus::Missing, "", "No such file"},
+        {"no_permission",
+         [] {
+             ScratchFolder::write("colora", oldBytes);
+             fs::permissions("colora", fs::perms::none);
+         },
+         forms::ReadStatus::Failed, "", "Permission denied", true},
         {"folder", [] { fs::create_directory("colora"); }, forms::ReadStatus::Failed, "",
          "Is a directory"},
         {"named_pipe", [] { ::mkfifo("colora", 0644); }, forms::ReadStatus::Failed, "",
@@ -149,6 +156,7 @@ TEST_F(PosixFiles, ReadGivesTheBytesOrSaysWhy) {
         SCOPED_TRACE(row.name);
         fs::remove_all("colora");
         fs::remove_all("shelf");
+        if (row.notForRoot && isRoot()) continue;
         row.arrange();
         const forms::ReadResult read = files_.read("colora");
         EXPECT_EQ(read.status, row.status);

@@ -452,6 +452,11 @@ void TextBoxView::sync() {
 }
 
 void TextBoxView::fitEditor() {
+    // Its scroll bar grows with the zoom, as the window's own bars do.
+    QScrollBar* bar = editor_->verticalScrollBar();
+    if (bar->style() != shortBarStyle()) bar->setStyle(shortBarStyle());
+    bar->setProperty(ShortBarStyle::kZoomProperty, scale_.zoom);
+    bar->updateGeometry();
     const int margin = static_cast<int>(2 * scale_.zoom + 0.5);
     editor_->document()->setDocumentMargin(margin);
     // Keep the longest line of the box's own text whole: the face shrinks only if it must.

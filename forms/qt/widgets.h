@@ -151,7 +151,6 @@ public:
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
-    QPlainTextEdit* editor() const { return editor_; }
 
 private:
     void fitEditor();

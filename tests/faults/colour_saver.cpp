@@ -13,9 +13,12 @@
 
 int main(int argc, char** argv) {
     long next = argc > 1 ? std::stol(argv[1]) : 0;
-    // Writes of three bytes at most, so that a kill lands inside the file's content as often
-    // as between two files.
-    forms::PosixFileSystem files([](forms::Step) { return forms::Fault{0, 3}; });
+    // "split": writes of three bytes at most, so that a kill lands inside the file's content as
+    // often as between two files; "whole": each write takes all it is given.
+    const bool whole = argc > 2 && std::string(argv[2]) == "whole";
+    forms::PosixFileSystem files([whole](forms::Step) {
+        return whole ? forms::Fault{} : forms::Fault{0, 3};
+    });
     palette::Lineas lineas;
     for (;; ++next) {
         const std::vector<std::string> lines = faults::saverLines(next);

@@ -1,11 +1,12 @@
-// A disk that fills up or fails while the palette saves or deletes: the old "colora" must stay
-// whole, nothing may be left behind, and once there is room again saving works.
+// A real disk that fills up while the palette saves: the old "colora" must stay whole, nothing may
+// be left behind, and once there is room again saving works. Each failing system call of a rewrite
+// is tested at the file system (posix_file_system_test), and what the palette does after a failed
+// save or delete in palette_editing_test.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "fault_support.h"
@@ -13,89 +14,12 @@
 namespace faults {
 namespace {
 
-using forms::Fault;
-using forms::Step;
-
-struct Sickness {
-    Step step;
-    int error;
-    int callsThatPass;  // calls at that step that still run before the fault
-    bool on = true;
-};
-
-struct Row {
-    const char* name;
-    Sickness sickness;
-    bool savedAnyway;  // the new content is in place, only its safety on disk is in doubt
-};
-
-std::unique_ptr<forms::FileSystem> sickFiles(std::shared_ptr<Sickness> s) {
-    auto calls = std::make_shared<int>(0);
-    return std::make_unique<forms::PosixFileSystem>([s, calls](Step step) {
-        if (!s->on || step != s->step) return Fault{};
-        // A write that passes takes a few bytes only, so the fault comes in the middle.
-        if ((*calls)++ < s->callsThatPass) return Fault{0, 5};
-        return Fault{s->error};
-    });
-}
-
-class FullDisk : public WorkingFolder, public testing::WithParamInterface<Row> {};
-
-TEST_P(FullDisk, KeepsTheOldFileUntilThereIsRoomAgain) {
-    const Row& row = GetParam();
-    writeBytes("colora", savedFile(3));
-    auto sickness = std::make_shared<Sickness>(row.sickness);
-    Program p(sickFiles(sickness));
-    ASSERT_EQ(p.form.palette.ultimo, 2);
-
-    p.save(3);
-    const std::string saving = p.told();
-    EXPECT_NE(saving.find("«colora»"), std::string::npos) << saving;
-    EXPECT_NE(saving.find(std::strerror(row.sickness.error)), std::string::npos) << saving;
-    EXPECT_TRUE(leftovers().empty());
-    if (row.savedAnyway) {
-        EXPECT_EQ(readBytes("colora"), savedFile(4));
-        EXPECT_EQ(p.form.palette.ultimo, 3);
-        return;
-    }
-    EXPECT_EQ(readBytes("colora"), savedFile(3));
-    EXPECT_EQ(p.form.palette.ultimo, 2);
-    std::vector<forms::ColourWord> shown = wordsOf({0, 1, 2});
-    shown.push_back(forms::system_colour::buttonFace);
-    EXPECT_EQ(p.swatches(4), shown);
-
-    p.erase(1);
-    const std::string deleting = p.told();
-    EXPECT_NE(deleting.find("«colora»"), std::string::npos) << deleting;
-    EXPECT_EQ(readBytes("colora"), savedFile(3));
-    EXPECT_EQ(p.swatches(3), wordsOf({0, 1, 2}));
-    EXPECT_TRUE(leftovers().empty());
-
-    sickness->on = false;  // room again
-    p.save(3);
-    EXPECT_EQ(p.told(), "");
-    EXPECT_EQ(readBytes("colora"), savedFile(4));
-    EXPECT_EQ(p.form.palette.ultimo, 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, FullDisk,
-    testing::Values(Row{"no_room_for_a_new_file", {Step::Open, ENOSPC, 0}, false},
-                    Row{"disk_fills_while_writing", {Step::Write, ENOSPC, 2}, false},
-                    Row{"quota_reached", {Step::Write, EDQUOT, 0}, false},
-                    Row{"disk_fails_to_flush", {Step::Sync, EIO, 0}, false},
-                    Row{"share_reports_full_at_close", {Step::Close, ENOSPC, 0}, false},
-                    Row{"rename_fails", {Step::Rename, EIO, 0}, false},
-                    Row{"folder_fails_to_flush", {Step::SyncFolder, EIO, 0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // A real small disk, filled up by another file: its blocks, or its room for new files.
 class RealFullDisk : public WorkingFolder, public testing::WithParamInterface<bool> {};
 
 TEST_P(RealFullDisk, KeepsTheOldFileUntilThereIsRoomAgain) {
     const bool noInodes = GetParam();
-    if (!mountSmallDisk("size=64k,nr_inodes=32"))
-        GTEST_SKIP() << "cannot mount a small disk here; the injected faults stand in";
+    if (!mountSmallDisk("size=64k,nr_inodes=32")) GTEST_SKIP() << "cannot mount a small disk here";
     writeBytes("colora", savedFile(3));
     fs::create_directory("filler");
     if (noInodes) {

@@ -26,8 +26,9 @@ struct Saver {
     int output = -1;
 };
 
-// Starts the saver in the working folder at rewrite `first`.
-Saver startSaver(long first) {
+// Starts the saver in the working folder at rewrite `first`; `whole` lets each write take all it
+// is given.
+Saver startSaver(long first, bool whole) {
     int ends[2];
     if (::pipe(ends) != 0) return {};
     const pid_t pid = ::fork();
@@ -36,7 +37,8 @@ Saver startSaver(long first) {
         ::close(ends[0]);
         ::close(ends[1]);
         const std::string start = std::to_string(first);
-        ::execl(COLOUR_SAVER, COLOUR_SAVER, start.c_str(), static_cast<char*>(nullptr));
+        ::execl(COLOUR_SAVER, COLOUR_SAVER, start.c_str(), whole ? "whole" : "split",
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(ends[1]);
@@ -51,18 +53,30 @@ std::string drain(int fd, std::string text) {
     return text;
 }
 
-class KilledSave : public WorkingFolder {};
+// The file as the next start reads it.
+std::string readAtStart() {
+    return forms::PosixFileSystem().read("colora").bytes;
+}
 
-TEST_F(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
+struct Way {
+    const char* name;
+    bool inPlace;  // "colora" has a second name, so every rewrite goes in place
+};
+
+class KilledSave : public WorkingFolder, public testing::WithParamInterface<Way> {};
+
+TEST_P(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
+    const bool inPlace = GetParam().inPlace;
     std::string current = savedFile(3);
     writeBytes("colora", current);
+    if (inPlace) fs::create_hard_link("colora", "copia");
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
     long next = 0;
     int kills = 0;
     const auto deadline = std::chrono::steady_clock::now() + kTimeBudget;
     for (; kills < kKills && std::chrono::steady_clock::now() < deadline; ++kills) {
-        const Saver saver = startSaver(next);
+        const Saver saver = startSaver(next, inPlace);
         ASSERT_GT(saver.pid, 0);
         // Wait until its first rewrite has begun, then let it run a little.
         char first[32];
@@ -83,11 +97,11 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
         const std::size_t start = said.find_last_of('\n', end - 1);
         const long last = std::stol(said.substr(start == std::string::npos ? 0 : start + 1));
         const std::string before = last == next ? current : saverFile(last - 1);
-        const std::optional<std::string> now = readBytes("colora");
+        const std::string now = readAtStart();
         ASSERT_TRUE(now == before || now == saverFile(last))
             << "kill " << kills << " during rewrite " << last << " left:\n"
-            << now.value_or("(no file)");
-        current = *now;
+            << now;
+        current = now;
         next = last + 1;
     }
     // A kill inside a rewrite leaves its temporary file behind, hidden.
@@ -95,7 +109,13 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
     std::cout << kills << " kills, " << cutShort << " inside a rewrite, " << next
               << " rewrites begun\n";
     EXPECT_GE(kills, 50) << "too few kills in the time allowed";
-    EXPECT_GT(cutShort, 0u) << "no kill landed inside a rewrite";
+    if (inPlace) {
+        EXPECT_EQ(cutShort, 0u) << "a rewrite in place makes no temporary file";
+        EXPECT_EQ(fs::hard_link_count("colora"), 2u);
+        EXPECT_EQ(forms::PosixFileSystem().read("copia").bytes, current);
+    } else {
+        EXPECT_GT(cutShort, 0u) << "no kill landed inside a rewrite";
+    }
 
     // The next start clears them away, once they are older than a rewrite could take.
     for (const std::string& name : leftovers())
@@ -103,7 +123,7 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
     EXPECT_EQ(forms::PosixFileSystem().removeStaleTemporaries("colora"),
               static_cast<int>(cutShort));
     EXPECT_TRUE(leftovers().empty());
-    EXPECT_EQ(readBytes("colora"), current);
+    EXPECT_EQ(readAtStart(), current);
 
     // The program starts on what is left and saves as usual.
     Program p;
@@ -114,6 +134,13 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
         EXPECT_EQ(readBytes("colora"), current + line(7) + "\r\n");
     }
 }
+
+// By rename every write takes three bytes at most, so that a kill lands inside the new file's
+// content as often as between two files. In place the content goes in one write, as the program
+// writes it, and the kill lands between the calls that reserve, write and cut.
+INSTANTIATE_TEST_SUITE_P(Ways, KilledSave,
+                         testing::Values(Way{"by_rename", false}, Way{"in_place", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace faults

@@ -1,6 +1,7 @@
 // Two copies of the program in one folder, say two pupils at one shared account, saving and
 // deleting in turn. Each save and delete starts from the file as it is now, so neither copy
-// throws away what the other saved, and a delete removes only the colour its user chose.
+// throws away what the other saved, and a delete removes only the colour its user chose. A save
+// into a palette that the other copy filled is tested in palette_editing_test.
 #include <random>
 #include <string>
 #include <vector>
@@ -73,19 +74,6 @@ TEST_F(TwoCopies, TakingTurnsLoseNothing) {
             EXPECT_EQ(p.form.palette.ultimo, static_cast<int>(t.after.size()) - 1);
         }
     }
-}
-
-TEST_F(TwoCopies, TheTwentySecondColourOfOneIsNotPushedOutByTheOther) {
-    writeBytes("colora", savedFile(21));
-    Program a, b;
-    a.save(100);
-    EXPECT_FALSE(a.form.Command3.enabled());
-    ASSERT_TRUE(b.form.Command3.enabled()) << "B has seen 21 colours only";
-    b.save(101);
-    const std::string said = b.told();
-    EXPECT_NE(said.find("«colora»"), std::string::npos);
-    EXPECT_EQ(readBytes("colora"), savedFile(21) + line(100) + "\r\n");
-    EXPECT_EQ(b.form.palette.ultimo, 21);
 }
 
 // Many turns at random, each checked against the list of colours the file must hold.

@@ -12,6 +12,7 @@
 
 #include "embedded/colorpre.h"
 #include "forms/colour_word.h"
+#include "forms/notice.h"
 #include "fuzz_support.h"
 #include "palette/colour_file.h"
 #include "support/memory_files.h"
@@ -176,22 +177,38 @@ private:
 
     void rewrite(const std::vector<std::string>& lines) {
         if (folder_.failWrites) return;
-        m_.file = lines;
-        // The mark stays before the first line, while there is one.
-        m_.marked = m_.marked && !lines.empty();
-        m_.rewritten =
-            std::string(m_.marked ? fuzzing::kByteOrderMark : "") + fuzzing::withCrLf(lines);
+        // The mark stays before the first line, while there is one. A line that begins with the
+        // bytes of a mark itself, moved up to the first by a delete, reads as a mark from then on.
+        const std::string mark(m_.marked && !lines.empty() ? fuzzing::kByteOrderMark : "");
+        m_.rewritten = mark + fuzzing::withCrLf(lines);
+        m_.file = fuzzing::colourLinesOf(*m_.rewritten);
+        m_.marked = m_.rewritten->starts_with(fuzzing::kByteOrderMark);
     }
 
     bool paletteButtonsShown() const { return !m_.infoOpen; }
 
+    // Whether the window told the user something beside `control` since the last call.
+    bool toldBeside(const forms::Control& control) {
+        bool told = false;
+        for (const forms::Notice& notice : form_->window.takeNotices())
+            told = told || notice.near == &control;
+        return told;
+    }
+
     void save() {
         const bool runs = m_.saveEnabled && paletteButtonsShown();
+        toldBeside(form_->Command3);
         form_->Command3.click();
-        if (!runs) return;
+        const bool told = toldBeside(form_->Command3);
+        if (!runs) {
+            FUZZ_CHECK(!told);
+            return;
+        }
         m_.swatch.fill(buttonFace);
         m_.examples = false;
         const std::size_t n = std::min<std::size_t>(m_.file.size(), kSlots);
+        // A refused save is told beside its button.
+        FUZZ_CHECK(told == (folder_.failReads || n >= kSlots || folder_.failWrites));
         // Nothing is written over a file that could not be read, nor past 22 colours.
         if (!folder_.failReads && n < kSlots) {
             std::vector<std::string> lines(m_.file.begin(),
@@ -204,13 +221,21 @@ private:
 
     void erase() {
         const bool runs = m_.selected && !m_.examples && paletteButtonsShown();
+        toldBeside(form_->Command4);
         form_->Command4.click();
-        if (!runs) return;
+        const bool told = toldBeside(form_->Command4);
+        if (!runs) {
+            FUZZ_CHECK(!told);
+            return;
+        }
         const auto k = static_cast<std::size_t>(*m_.selected);
         const std::size_t n = std::min<std::size_t>(m_.file.size(), kSlots);
         // Only the colour that was selected is deleted: when another copy of the program has
         // changed the file meanwhile so that the line is no longer there, nothing is.
-        if (!folder_.failReads && k < n && m_.file[k] == m_.loaded[k]) {
+        const bool deletes = !folder_.failReads && k < n && m_.file[k] == m_.loaded[k];
+        // A refused delete is told beside its button.
+        FUZZ_CHECK(told == (!deletes || folder_.failWrites));
+        if (deletes) {
             std::vector<std::string> lines(m_.file.begin(),
                                            m_.file.begin() + static_cast<std::ptrdiff_t>(n));
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));

@@ -12,7 +12,9 @@ forms::ReadResult MemoryFiles::read(const std::string& name) {
     if (failReads) return {forms::ReadStatus::Failed, {}, "Input/output error"};
     const auto it = files.find(name);
     if (it == files.end()) return {forms::ReadStatus::Missing, {}, "No such file or directory"};
-    return {forms::ReadStatus::Ok, it->second, {}};
+    const std::string& bytes = it->second;
+    const bool truncated = bytes.size() > readLimit;
+    return {forms::ReadStatus::Ok, truncated ? bytes.substr(0, readLimit) : bytes, {}, truncated};
 }
 
 forms::WriteResult MemoryFiles::replace(const std::string& name, std::string_view bytes) {

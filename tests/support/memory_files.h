@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +19,9 @@ public:
     bool failReads = false;
     bool failWrites = false;
     int writes = 0;  // rewrites asked for, failed ones included
+    // A read gives at most this many bytes and says whether the file goes on, as a real read
+    // stops at its limit.
+    std::size_t readLimit = std::numeric_limits<std::size_t>::max();
 
     // The bytes of a file, or nothing when it does not exist.
     std::optional<std::string> bytes(const std::string& name) const;

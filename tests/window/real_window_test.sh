@@ -22,6 +22,7 @@ cleanup() {
 trap cleanup EXIT
 cp "$data/colora" "$data/colorpre" "$work/"
 cd "$work"
+export XDG_CONFIG_HOME="$work/config"  # the zoom the program keeps for the user
 source "$here/x_support.sh"
 frame_of() {  # frame_of WINDOW: "X Y WIDTH HEIGHT" of the frame the window manager put around it
   local parent
@@ -85,11 +86,52 @@ click 61 150    # swatch 0: selects it and loads its colour
 click 333 156   # "Eliminar color seleccionado"
 [ -f colora ] && [ ! -s colora ] || fail "colora is not empty after deleting"
 
+# The zoom: Ctrl + plus draws the same window at 125 %, where a click at the scaled place of
+# swatch 0 selects it; Ctrl + 0 gives back 367 x 397, and F11 fills the screen with the form.
+size_of() { xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+expect_size() {  # expect_size WxH WHAT: now, or soon after
+  for _ in $(seq 50); do
+    [ "$(size_of)" = "$1" ] && return
+    sleep 0.1
+  done
+  fail "$2: the window is $(size_of), not $1"
+}
+screen_size="$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')"
+xdotool key --window "$win" ctrl+plus
+expect_size 459x496 "at 125 %"
+click 36 196  # "Guardar color visto", at 125 %
+expect_colora ' 5 , 0 , 0 \r \n' "after saving at 125 %"
+expect_pixel 66 180 '#000000' "swatch 0's border at 125 %"
+click 77 187  # swatch 0, at 125 %
+expect_pixel 66 180 '#050000' "swatch 0 selected, without its border,"
+xdotool key --window "$win" ctrl+0
+expect_size 367x397 "back at 100 %"
+xdotool key --window "$win" F11
+expect_size "$screen_size" "in the projector"
+xdotool key --window "$win" F11
+expect_size 367x397 "out of the projector"
+xdotool key --window "$win" ctrl+plus  # kept for the next start
+expect_size 459x496 "at 125 % again"
+
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""
+
+# The kept zoom opens the next window; --escala opens one at its own, for that run only.
+for run in "459x496|" "551x596|--escala 150" "459x496|"; do
+  IFS='|' read -r size arguments <<<"$run"
+  # shellcheck disable=SC2086
+  "$velmo" $arguments 2>>"$work/stderr.txt" &
+  pid=$!
+  win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
+  [ -n "$win" ] || fail "no window with '$arguments'"
+  expect_size "$size" "started with '$arguments'"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=""
+done
 if grep -q . "$work/stderr.txt"; then
   echo "standard error:" >&2
   cat "$work/stderr.txt" >&2
 fi
-echo "real window: title, size, pixels, save, select and delete passed"
+echo "real window: title, size, pixels, save, select, delete, zoom and projector passed"
