@@ -89,6 +89,7 @@ cases=(
     "the browser binding uses the Qt one|forms/web/module.cpp|#include \"forms/qt/fonts.h\"|forms/web may not include forms/qt"
     "palette reaches up to ui|palette/palette.cpp|#  include <ui/form1.h>|palette may not include ui"
     "ui reaches up to app|ui/form1.cpp|#include \"app/pictures.h\"|ui may not include app"
+    "the browser's program includes Qt|app/web/main.cpp|#include <QApplication>|app/web may not include Qt"
     "the core includes Qt|ui/layout.cpp|#include <QString>|ui may not include Qt"
     "the core includes a Qt module header|model/estimate.cpp|#include <QtCore/qglobal.h>|model may not include Qt"
     "a folder without arrows|widgets/button.cpp|#include <vector>|the folder widgets has no row"
