@@ -73,7 +73,7 @@ def chromium(locale=None):
     flags = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile,
              '--window-size=1000,700', '--force-device-scale-factor=1',
-             '--allow-file-access-from-files', f'--remote-debugging-port={browser_port}']
+             f'--remote-debugging-port={browser_port}']
     if os.geteuid() == 0:  # Chromium's sandbox refuses to run as root
         flags.append('--no-sandbox')
     # In a session of its own, so that its helper processes end with it.
