@@ -3,6 +3,8 @@ chromium-driver, and the screen's pixels read from a screenshot."""
 import base64
 import os
 import pathlib
+import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -71,11 +73,13 @@ def chromium(locale=None):
     flags = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile,
              '--window-size=1000,700', '--force-device-scale-factor=1',
-             '--allow-file-access-from-files', f'--remote-debugging-port={browser_port}']
+             f'--remote-debugging-port={browser_port}']
     if os.geteuid() == 0:  # Chromium's sandbox refuses to run as root
         flags.append('--no-sandbox')
+    # In a session of its own, so that its helper processes end with it.
     browser_process = subprocess.Popen(['/usr/bin/chromium', *flags, 'about:blank'],
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       start_new_session=True)
     wait_for_port(browser_port, browser_process, 'chromium')
     port = free_port()
     driver_process = subprocess.Popen(['/usr/bin/chromedriver', f'--port={port}',
@@ -105,10 +109,16 @@ def quit(driver):
     try:
         driver.quit()
     finally:
-        for process in driver.processes:
-            process.terminate()
-            process.wait()
-        subprocess.run(['rm', '-rf', driver.profile], check=False)
+        driver_process, browser_process = driver.processes
+        driver_process.terminate()
+        driver_process.wait()
+        try:
+            os.killpg(browser_process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        browser_process.wait()
+        time.sleep(0.1)  # the helpers let go of the profile
+        shutil.rmtree(driver.profile, ignore_errors=True)
 
 
 def open_page(driver, url, clear=True):
