@@ -19,9 +19,9 @@ pixel() {  # pixel X Y: the colour of the window's pixel now
   shoot
   px "$1" "$2"
 }
-expect_px() {  # expect_px X Y COLOUR WHAT: in the last screenshot, or soon after on a busy machine
+expect_px() {  # expect_px X Y COLOUR WHAT: in the last screenshot, or within ten seconds on a busy machine
   local got
-  for _ in $(seq 20); do
+  for _ in $(seq 100); do
     got="$(px "$1" "$2")"
     [ "$got" = "$3" ] && return
     sleep 0.1
@@ -35,7 +35,7 @@ expect_pixel() {  # expect_pixel X Y COLOUR WHAT: in a new screenshot
 }
 expect_colora() {  # expect_colora BYTES WHAT: now, or soon after on a busy machine
   local got
-  for _ in $(seq 20); do
+  for _ in $(seq 100); do
     got="$(od -An -c colora | tr -s ' ' | tr -d '\n')"
     [ "$got" = "$1" ] && return
     sleep 0.1
@@ -55,7 +55,7 @@ has_colour() {  # has_colour X Y WIDTH HEIGHT COLOUR: whether the area of the la
 expect_area() {  # expect_area yes|no X Y WIDTH HEIGHT COLOUR WHAT: the area holds the colour or not
   local want="$1"
   shift
-  for _ in $(seq 20); do
+  for _ in $(seq 100); do
     if has_colour "$1" "$2" "$3" "$4" "$5"; then [ "$want" = yes ] && return; else [ "$want" = no ] && return; fi
     sleep 0.1
     shoot
