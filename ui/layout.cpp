@@ -32,8 +32,8 @@ constexpr ColourWord kWhite{0x00FFFFFFu}, kDarkBlue{0x00C00000u};
 // `tab` is the place in the keyboard order, 1 first, which has the focus when the window opens; 0
 // for a control that takes no focus.
 constexpr int kSwatchesStack = 14;
-// The swatches come last in the keyboard order, after the buttons, as one stop: the binding lets the
-// arrows move among them (palette/keyboard.h).
+// The swatches come last in the keyboard order, after the buttons, as one stop: the binding lets
+// the arrows move among them (palette/keyboard.h).
 constexpr int kSwatchesTab = 15;
 
 struct ButtonRow {
