@@ -8,22 +8,12 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 velmo="$(realpath "$1")"
 data="$(realpath "$2")"
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-  echo "no X display or tools; skipped"
-  exit 77
-fi
-
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/x_support.sh"
+need_x
+enter_scratch
 cp "$data/colorpre" "$work/"
 : >"$work/colora"
 cd "$work"
-source "$here/x_support.sh"
 
 "$velmo" 2>"$work/stderr.txt" &
 pid=$!

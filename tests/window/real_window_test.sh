@@ -8,22 +8,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 velmo="$(realpath "$1")"
 data="$(realpath "$2")"
 bare="$(realpath "$3")"
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-  echo "no X display or tools; skipped"
-  exit 77
-fi
-
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/x_support.sh"
+need_x
+enter_scratch
 cp "$data/colora" "$data/colorpre" "$work/"
 cd "$work"
 export XDG_CONFIG_HOME="$work/config"  # the zoom the program keeps for the user
-source "$here/x_support.sh"
 frame_of() {  # frame_of WINDOW: "X Y WIDTH HEIGHT" of the frame the window manager put around it
   local parent
   parent="$(xwininfo -children -id "$1" | awk '/Parent window id/ {print $4}')"

@@ -1,5 +1,18 @@
-# Helpers of the tests that drive the program in a real X window. The caller sets `work` (its
-# scratch folder, the working directory) and `win` (the window's id, once found).
+# Helpers of the tests that drive the program in a real X window. `enter_scratch` sets `work` (the
+# scratch folder) and `pid` (the program's process, once started); the caller sets `win` (the
+# window's id, once found).
+
+need_x() {  # without an X display, xdotool and ImageMagick the test is skipped
+  if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+    echo "no X display or tools; skipped"
+    exit 77
+  fi
+}
+enter_scratch() {  # a fresh folder in `work`; at exit the program in `pid` is ended, the folder removed
+  work="$(mktemp -d)"
+  pid=""
+  trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+}
 
 fail() {  # with VELMO_FAILED_SHOT=<file>, the last screenshot is kept there
   echo "FAIL: $*" >&2
