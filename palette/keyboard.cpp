@@ -7,10 +7,15 @@ namespace {
 
 constexpr int kRow = exampleSlots;  // a row of swatches holds the 11 examples
 
+// The reachable swatches are 0 to this one; none when it is below 0.
+int lastReachable(bool examplesShown, int ultimo) {
+    return examplesShown ? kRow - 1 : ultimo;
+}
+
 }  // namespace
 
 int swatchAfterKey(int from, forms::Key key, bool examplesShown, int ultimo) {
-    const int last = examplesShown ? kRow - 1 : ultimo;  // the reachable swatches are 0 to last
+    const int last = lastReachable(examplesShown, ultimo);
     if (last < 0) return 0;
     from = std::clamp(from, 0, last);
     const int column = from % kRow;
@@ -51,7 +56,7 @@ void SwatchKeys::Label7_KeyDown(int index, forms::Key key) {
 }
 
 void SwatchKeys::follow() {
-    const int last = palette_.examplesShown() ? kRow - 1 : palette_.ultimo;
+    const int last = lastReachable(palette_.examplesShown(), palette_.ultimo);
     moveTo(std::clamp(current_, 0, std::max(last, 0)), false);
 }
 
