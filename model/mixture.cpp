@@ -1,69 +1,46 @@
 #include "model/mixture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <string_view>
-#include <system_error>
 
 namespace model {
 
 namespace {
 
-constexpr int kSignificantDigits = 7;
-
-// Writes a finite single with 7 significant digits in plain decimal notation. The digits come
-// from std::to_chars, which never looks at the C locale; the GUI toolkit changes that locale at
-// start, so printf-style formatting would pick the toolkit's separator rather than ours.
+// Writes a share with 7 significant digits in plain decimal notation, rounded exactly (halves to
+// the even digit), as the library's seven-digit general formatting does. The digits are worked
+// out here rather than by the library's float formatting, whose tables would be a third of the
+// page's module. The product of a single and a power of ten up to 10^12 is exact in double (24
+// bits of the single and at most 28 of 5^12 fit in 53), so nearbyint rounds the true value; the
+// default rounding mode, which nothing changes, breaks ties to even. Magnitudes from 10^-4 to
+// below 10^7 hold every quotient of two 16-bit amounts but a total of 0, which gives "0".
 std::string plainDecimal(float value, char separator) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                            std::chars_format::scientific, kSignificantDigits - 1);
-    if (error != std::errc{}) return "0";
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-
-    std::string result;
-    if (text.front() == '-') {
-        result += '-';
-        text.remove_prefix(1);
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (!(magnitude >= 1e-4 && magnitude < 1e7)) return "0";
+    // The number of digits after the point that leaves seven significant ones.
+    int decimals = 0;
+    double scale = 1.0;
+    while (magnitude * scale < 1e6) {
+        ++decimals;
+        scale *= 10.0;
     }
-    if (!std::isfinite(value)) return result.append(text);
-
-    // text is "d.dddddde±XX": seven digits and a decimal exponent.
-    const std::size_t e = text.find('e');
-    std::string digits;
-    digits += text[0];
-    digits.append(text.substr(2, e - 2));
-    int exponent = 0;
-    std::string_view exponentText = text.substr(e + 1);
-    if (exponentText.front() == '+') exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
-    std::string whole;
-    std::string fraction;
-    if (exponent < 0) {
-        whole = "0";
-        fraction.assign(static_cast<std::size_t>(-exponent - 1), '0');
-        fraction += digits;
-    } else {
-        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (wholeDigits >= digits.size()) {
-            whole = digits;
-            whole.append(wholeDigits - digits.size(), '0');
-        } else {
-            whole = digits.substr(0, wholeDigits);
-            fraction = digits.substr(wholeDigits);
-        }
+    auto digits = static_cast<std::uint64_t>(std::nearbyint(magnitude * scale));
+    if (digits == 10'000'000 && decimals > 0) {  // 9.9999996 rounds up to a digit more
+        digits /= 10;
+        --decimals;
     }
+    std::string text = std::to_string(digits);
+    // Below 1 the seven digits are all after the point, behind zeros.
+    if (static_cast<int>(text.size()) <= decimals)
+        text.insert(0, static_cast<std::size_t>(decimals) - text.size() + 1, '0');
+    const std::size_t point = text.size() - static_cast<std::size_t>(decimals);
+    std::string fraction = text.substr(point);
+    text.resize(point);
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-
-    result += whole;
-    if (!fraction.empty()) {
-        result += separator;
-        result += fraction;
-    }
-    return result;
+    if (!fraction.empty()) text.append(1, separator).append(fraction);
+    if (value < 0.0f) text.insert(0, 1, '-');
+    return text;
 }
 
 // One colour component from its ratio. Amounts outside 0..100 are never passed; should they be,

@@ -39,6 +39,8 @@ int swatchAfterKey(int from, forms::Key key, bool examplesShown, int ultimo) {
             return last;
         case forms::Key::Space:
         case forms::Key::Enter:
+        case forms::Key::PageUp:
+        case forms::Key::PageDown:
             break;
     }
     return from;

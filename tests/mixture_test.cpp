@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -42,19 +44,49 @@ TEST(Cuota, WritesTheSingleShareWithSevenSignificantDigits) {
     }
 }
 
-// The C library's own formatting is a sound second opinion here: this test process never leaves
-// the "C" locale, so its separator is a point.
+// The standard library's seven-digit general formatting is the oracle, with the separator
+// swapped in, and the C library's a second opinion: this test process never leaves the "C"
+// locale, so its separator is a point. Both run on the desktop and in wasm.
+std::string generalSevenDigits(float value, char separator) {
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
+    std::string text(buffer, end);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
 TEST(Cuota, AgreesWithSevenDigitGeneralFormatForEveryPairOfAmounts) {
     for (int v = 1; v <= 100; ++v) {
         for (int total = v; total <= v + 200; ++total) {
             const float share = static_cast<float>(v * 100) / static_cast<float>(total);
             char expected[32];
             std::snprintf(expected, sizeof expected, "%.7g", static_cast<double>(share));
-            ASSERT_EQ(
-                model::cuota(static_cast<std::int16_t>(v), static_cast<std::int16_t>(total), '.'),
-                expected)
+            const auto v16 = static_cast<std::int16_t>(v);
+            const auto total16 = static_cast<std::int16_t>(total);
+            ASSERT_EQ(model::cuota(v16, total16, '.'), expected) << v << " of " << total;
+            ASSERT_EQ(model::cuota(v16, total16, ','), generalSevenDigits(share, ','))
                 << v << " of " << total;
         }
+    }
+}
+
+// Only a fault elsewhere could pass such amounts; the text stays a plain number all the same.
+TEST(Cuota, WritesAmountsOutsideTheBarsPlainly) {
+    struct Row {
+        const char* name;
+        std::int16_t v, total;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"largest quotient", 32767, 1, "3276700"},
+        {"negative amount", -1, 3, "-33.33333"},
+        {"negative total", 2, -3, "-66.66666"},
+        {"smallest quotient", 1, 32767, "0.003051851"},
+        {"no total", 5, 0, "0"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(model::cuota(row.v, row.total, '.'), row.text) << row.name;
     }
 }
 

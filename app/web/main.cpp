@@ -57,16 +57,16 @@ __attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixel
     program->view.start(screenWidthPixels);
 }
 
-// The user's input for control `index` of the stacking order.
-__attribute__((export_name("velmo_event"))) void velmoEvent(int index, int input, int value) {
-    if (program != nullptr)
-        program->view.deliver(index, static_cast<forms::web::Input>(input), value);
+// The user's input for control `index` of the stacking order: 1 when the control took it.
+__attribute__((export_name("velmo_event"))) int velmoEvent(int index, int input, int value) {
+    return program != nullptr &&
+           program->view.deliver(index, static_cast<forms::web::Input>(input), value);
 }
 
-// What changed since the last frame, as JSON: returns its length in bytes; velmo_frame_data
-// gives where it lies.
-__attribute__((export_name("velmo_frame"))) std::size_t velmoFrame() {
-    return program != nullptr ? program->view.frame().size() : 0;
+// What changed since the last frame, as JSON, with the focus on control `focused` (-1: none):
+// returns its length in bytes; velmo_frame_data gives where it lies.
+__attribute__((export_name("velmo_frame"))) std::size_t velmoFrame(int focused) {
+    return program != nullptr ? program->view.frame(focused).size() : 0;
 }
 __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
     return program != nullptr ? program->view.lastFrame().data() : "";

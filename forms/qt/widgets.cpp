@@ -69,6 +69,10 @@ std::optional<Key> keyOf(const QKeyEvent& event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return Key::Enter;
+        case Qt::Key_PageUp:
+            return Key::PageUp;
+        case Qt::Key_PageDown:
+            return Key::PageDown;
         default:
             return std::nullopt;
     }
@@ -102,8 +106,11 @@ QStyle* shortBarStyle() {
 
 }  // namespace
 
-ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
-    : QScrollBar(Qt::Horizontal, parent), bar_(bar), dispatch_(std::move(dispatch)) {
+ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch, PressKey pressKey)
+    : QScrollBar(Qt::Horizontal, parent),
+      bar_(bar),
+      dispatch_(std::move(dispatch)),
+      pressKey_(std::move(pressKey)) {
     setRange(bar.minimum(), bar.maximum());
     setSingleStep(ScrollBar::step);
     setPageStep(ScrollBar::step);  // a click in the trough moves one step too
@@ -137,24 +144,15 @@ void ScrollBarView::paintEvent(QPaintEvent* event) {
 }
 
 void ScrollBarView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            dispatch_([this] { bar_.stepBy(-1); });
-            return;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            dispatch_([this] { bar_.stepBy(+1); });
-            return;
-        default:
-            QScrollBar::keyPressEvent(event);
-    }
+    const auto key = keyOf(*event);
+    if (!key || !pressKey_(bar_, *key)) QScrollBar::keyPressEvent(event);
 }
 
-LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
+LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch, PressKey pressKey)
     : QWidget(parent),
       label_(label),
       dispatch_(std::move(dispatch)),
+      pressKey_(std::move(pressKey)),
       design_(toQFont(label.font())),
       base_(design_),
       fit_{base_} {
@@ -220,8 +218,7 @@ void LabelView::mouseMoveEvent(QMouseEvent*) {
 
 void LabelView::keyPressEvent(QKeyEvent* event) {
     const auto key = keyOf(*event);
-    if (!key || !label_.onKey) return QWidget::keyPressEvent(event);
-    dispatch_([this, key] { label_.onKey(*key); });
+    if (!key || !pressKey_(label_, *key)) QWidget::keyPressEvent(event);
 }
 
 ButtonView::ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch)
@@ -318,11 +315,13 @@ void ShapeView::paintEvent(QPaintEvent*) {
     drawBorder(painter, device_, scale_.pixels(1), toQColor(shape_.borderColour(), palette()));
 }
 
-PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch)
+PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch,
+                         PressKey pressKey)
     : QWidget(parent),
       picture_(picture),
       pictures_(std::move(pictures)),
-      dispatch_(std::move(dispatch)) {
+      dispatch_(std::move(dispatch)),
+      pressKey_(std::move(pressKey)) {
     if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
     trackFocus(*this);
     sync();
@@ -348,10 +347,8 @@ void PictureView::paintEvent(QPaintEvent*) {
 }
 
 void PictureView::keyPressEvent(QKeyEvent* event) {
-    // A picture that takes the focus is pressed like a button.
     const auto key = keyOf(*event);
-    if (key != Key::Space && key != Key::Enter) return QWidget::keyPressEvent(event);
-    dispatch_([this] { picture_.click(); });
+    if (!key || !pressKey_(picture_, *key)) QWidget::keyPressEvent(event);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {

@@ -19,6 +19,9 @@ namespace forms::qt {
 // Runs a piece of the program's input handling, then brings every widget up to date.
 using Dispatch = std::function<void(const std::function<void()>&)>;
 
+// Runs a key pressed on a control through the program; gives whether the key was the control's.
+using PressKey = std::function<bool(Control& control, Key key)>;
+
 // The pictures by name, drawn for `scale` device pixels to a pixel of the design.
 using Pictures = std::function<QPixmap(const std::string& name, double scale)>;
 
@@ -41,7 +44,7 @@ protected:
 
 class ScrollBarView final : public QScrollBar, public ControlView {
 public:
-    ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch);
+    ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch, PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
@@ -53,11 +56,12 @@ protected:
 private:
     ScrollBar& bar_;
     Dispatch dispatch_;
+    PressKey pressKey_;
 };
 
 class LabelView final : public QWidget, public ControlView {
 public:
-    LabelView(Label& label, QWidget* parent, Dispatch dispatch);
+    LabelView(Label& label, QWidget* parent, Dispatch dispatch, PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
@@ -72,6 +76,7 @@ protected:
 private:
     Label& label_;
     Dispatch dispatch_;
+    PressKey pressKey_;
     QFont design_;       // the font as designed
     QFont base_;         // the font at the device's scale
     FittedCaption fit_;  // the font and squeeze that fit the caption
@@ -125,7 +130,8 @@ private:
 
 class PictureView final : public QWidget, public ControlView {
 public:
-    PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch);
+    PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch,
+                PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     // Whether a click on the picture does anything: then it is pressed like a button.
@@ -142,6 +148,7 @@ private:
     Pictures pictures_;
     QPixmap pixmap_;  // at the device's scale
     Dispatch dispatch_;
+    PressKey pressKey_;
 };
 
 // The text box: a read-only editor, made the first time the box is shown.

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "forms/focus.h"
+#include "forms/keys.h"
 #include "forms/pixels.h"
 #include "forms/qt/accessible.h"
 #include "forms/qt/colours.h"
@@ -28,12 +30,12 @@ constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 510;
 
 ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictures& pictures,
-                      const Dispatch& dispatch) {
+                      const Dispatch& dispatch, const PressKey& pressKey) {
     switch (control.kind()) {
         case Kind::ScrollBar:
-            return new ScrollBarView(static_cast<ScrollBar&>(control), parent, dispatch);
+            return new ScrollBarView(static_cast<ScrollBar&>(control), parent, dispatch, pressKey);
         case Kind::Label:
-            return new LabelView(static_cast<Label&>(control), parent, dispatch);
+            return new LabelView(static_cast<Label&>(control), parent, dispatch, pressKey);
         case Kind::Button: {
             auto& button = static_cast<Button&>(control);
             return new ButtonView(button, pictures, parent, dispatch);
@@ -43,7 +45,8 @@ ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictu
         case Kind::Shape:
             return new ShapeView(static_cast<Shape&>(control), parent);
         case Kind::Picture: {
-            return new PictureView(static_cast<Picture&>(control), pictures, parent, dispatch);
+            return new PictureView(static_cast<Picture&>(control), pictures, parent, dispatch,
+                                   pressKey);
         }
         case Kind::TextBox:
             return new TextBoxView(static_cast<TextBox&>(control), parent);
@@ -96,6 +99,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       window_(window),
+      focusKeeper_(window),
       pictures_(pictures),
       errors_(errors) {
     installAccessibleRoles();
@@ -113,8 +117,13 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     const Dispatch dispatch = [this](const std::function<void()>& action) {
         this->dispatch(action);
     };
+    const PressKey pressKey = [this](Control& control, Key key) {
+        bool taken = false;
+        this->dispatch([&] { taken = forms::pressKey(window_, control, key); });
+        return taken;
+    };
     for (Control* control : window.stacking())  // back to front: later widgets lie on top
-        views_.emplace_back(control, makeView(*control, this, pictures, dispatch));
+        views_.emplace_back(control, makeView(*control, this, pictures, dispatch, pressKey));
 
     QWidget* previous = nullptr;
     for (Control* control : window.tabOrder()) {
@@ -133,46 +142,19 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
 }
 
 void WindowView::updateFocus(QWidget* focusBefore) {
-    bool covering = false;
+    Control* holder = nullptr;
     for (auto& [control, widget] : keyboard_) {
-        const bool covered = window_.covered(*control);
-        covering = covering || covered;
-        // A swatch takes the focus only from the keyboard: a click leaves it where it was.
-        const Qt::FocusPolicy policy = !control->tabStop() || covered   ? Qt::NoFocus
-                                       : control->kind() == Kind::Label ? Qt::TabFocus
-                                                                        : Qt::StrongFocus;
+        const Qt::FocusPolicy policy = !isTabStop(window_, *control) ? Qt::NoFocus
+                                       : clickTakesFocus(*control)   ? Qt::StrongFocus
+                                                                     : Qt::TabFocus;
         if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
+        if (focusBefore && (widget == focusBefore || widget->isAncestorOf(focusBefore)))
+            holder = control;
     }
-    // The focus goes back where it was once nothing is covered any more; a control that cannot
-    // take it any more (a button that disabled itself, the closed panel) hands it to the next one
-    // in the keyboard order.
-    QWidget* target = nullptr;
-    if (covering && !covering_) {
-        focusUncovered_ = focusBefore;
-    } else if (!covering && covering_ && takesFocus(focusUncovered_)) {
-        target = focusUncovered_;
-    }
-    covering_ = covering;
-    if (!target && focusBefore && !takesFocus(focusBefore)) target = nextInOrder(focusBefore);
-    if (target && focusBefore && target != focusWidget()) passFocus(*focusBefore, *target);
-}
-
-bool WindowView::takesFocus(const QWidget* widget) const {
-    return widget && widget->isVisible() && widget->isEnabled() &&
-           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-}
-
-QWidget* WindowView::nextInOrder(const QWidget* from) const {
-    const auto at = std::find_if(keyboard_.begin(), keyboard_.end(), [from](const auto& entry) {
-        return entry.second == from || entry.second->isAncestorOf(from);
-    });
-    if (at == keyboard_.end()) return nullptr;
-    const std::size_t start = static_cast<std::size_t>(at - keyboard_.begin());
-    for (std::size_t step = 1; step < keyboard_.size(); ++step) {
-        QWidget* next = keyboard_[(start + step) % keyboard_.size()].second;
-        if (takesFocus(next)) return next;
-    }
-    return nullptr;
+    Control* target = focusKeeper_.follow(holder);
+    if (!target) return;
+    QWidget* to = widgetOf(*target);
+    if (to != focusWidget()) passFocus(*focusBefore, *to);
 }
 
 QWidget* WindowView::widgetOf(const Control& control) const {

@@ -39,9 +39,7 @@ Velmo.start = async (assets) => {
   program.start(screen.width || 1024, separator.charCodeAt(0));
   document.title = 'Mezcla de colores Velmo';
   renderer.update();
-  renderer.focusFirst();
   performance.mark('velmo-window');
-  Velmo.renderer = renderer;
 
   // The icon of the window's title bar and of the page's tab.
   const icon = Velmo.xpmCanvas(assets.pictures.icon16, renderer.scale);

@@ -359,8 +359,8 @@ class InformationPanel(Page):
         self.assertEqual(sorted(self.js(tab_stops)), ['Command1', 'Command2', 'Image3'])
         self.js('arguments[0].focus()', self.c('HScroll1'))  # a script may still try
         self.c('Image3').send_keys(Keys.SPACE)
-        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command3',
-                         'the closed picture hands the focus on')
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command1',
+                         'back where it was when the panel opened, as on the desktop')
         self.assertIn('HScroll1', self.js(tab_stops))
         self.assertIn('Label7(0)', self.js(tab_stops))
 
