@@ -82,6 +82,12 @@ bool Palette::told(const forms::WriteResult& written, const forms::Control& butt
     return written.ok;
 }
 
+bool Palette::held(forms::Hold& hold, const forms::Control& button, void (Palette::*again)()) {
+    hold = holdColours(files_, [this, again] { (this->*again)(); });
+    if (hold.status == forms::Hold::Status::Failed) tell(hold.failure, &button);
+    return hold.status == forms::Hold::Status::Held;
+}
+
 void Palette::guardados() {
     const Operation operation(*this);
     const SavedLines read = leerlineas(lineas, files_);
@@ -170,6 +176,9 @@ void Palette::Label7_MouseMove(int index) {
 }
 
 void Palette::Command3_Click() {
+    // From the read that the save starts from to its last write, no other copy changes the file.
+    forms::Hold hold;
+    if (!held(hold, c_.Command3, &Palette::Command3_Click)) return;
     const Operation operation(*this);
     paintAllEmpty();
     setExamples(false);
@@ -194,6 +203,8 @@ void Palette::Command3_Click() {
 }
 
 void Palette::Command4_Click() {
+    forms::Hold hold;
+    if (!held(hold, c_.Command4, &Palette::Command4_Click)) return;
     const Operation operation(*this);
     // The selected colour's line as this window loaded it, to find it again in the file.
     const std::string chosen = elegido >= 0 ? lineas[elegido] : std::string();

@@ -104,6 +104,9 @@ private:
     void setExamples(bool examples);
     void settle();
     void tell(std::string text, const forms::Control* near);
+    // Holds "colora" for a change asked by `button`, which `again` makes once it may; false when
+    // the change is not to be made now.
+    bool held(forms::Hold& hold, const forms::Control& button, void (Palette::*again)());
     // Tells the user how a rewrite went, beside the button that asked for it; true when it worked.
     bool told(const forms::WriteResult& written, const forms::Control& button);
 
