@@ -77,9 +77,7 @@ __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
 // The saved colours shown again after the page replaced "colora", as closing the examples shows
 // them; while the examples are shown, they come when the examples are closed.
 __attribute__((export_name("velmo_show_saved"))) void velmoShowSaved() {
-    if (program == nullptr || program->form.palette.examplesShown()) return;
-    program->form.palette.Command5_Click();
-    program->form.palette.Command6_Click();
+    if (program != nullptr) program->form.palette.showSaved();
 }
 
 // Whether a colour file the user loads can stand as "colora": the same reading rules as at

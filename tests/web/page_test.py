@@ -318,6 +318,23 @@ class Palette(Page):
         self.assertEqual(self.js('return velmoBlobs[0].text()'), ' 10, 20, 30\n 40, 50, 60')
 
 
+    def test_a_shorter_file_brings_the_palettes_stop_onto_a_colour(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-files-'))
+        for name, lines in (('veintidos', 22), ('tres', 3)):
+            (folder / name).write_bytes(b''.join(b' %d, 20, 30\r\n' % i for i in range(lines)))
+        self.driver.find_element(By.ID, 'velmo-file').send_keys(str(folder / 'veintidos'))
+        wait_for(self.driver, 'return document.getElementById("velmo-notes")'
+                 '.textContent.includes("veintidos")')
+        self.c('Label7(0)').send_keys(Keys.END, Keys.LEFT, Keys.LEFT)
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(19)')
+        self.driver.find_element(By.ID, 'velmo-file').send_keys(str(folder / 'tres'))
+        wait_for(self.driver, 'return document.getElementById("velmo-notes")'
+                 '.textContent.includes("tres")')
+        stops = self.js('return [...document.querySelectorAll("[data-name^=\'Label7(\']")]'
+                        '.filter((e) => e.tabIndex > 0).map((e) => e.dataset.name);')
+        self.assertEqual(stops, ['Label7(2)'], 'the last of the colours the file holds')
+
+
 class InformationPanel(Page):
     def test_the_panel_covers_the_window_and_closes(self):
         self.click('Command1')
