@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "forms/colour_word.h"
-#include "forms/spoken.h"
 #include "model/estimate.h"
+#include "palette/keyboard.h"
 
 namespace palette {
 namespace {
@@ -25,13 +24,52 @@ double inRange(double value) {
 
 }  // namespace
 
+forms::ColourWord seenColour(const forms::ScrollBar& red, const forms::ScrollBar& green,
+                             const forms::ScrollBar& blue) {
+    return forms::ColourWord::fromRgb(red.value(), green.value(), blue.value());
+}
+
+Palette::Palette(Controls controls, forms::FileSystem& files) : c_(controls), files_(files) {
+    for (int i = 0; i < savedSlots; ++i) c_.Label7[i].designTabStop(i == shown_.tabStop);
+}
+
+Palette::Operation::Operation(Palette& palette) : palette_(palette) {
+    if (palette_.depth_++ == 0) palette_.before_ = palette_.shown_;
+}
+
+Palette::Operation::~Operation() {
+    if (--palette_.depth_ == 0) palette_.settle();
+}
+
+void Palette::settle() {
+    // The Tab stop stays on a swatch that shows a colour, whatever the palette shows now.
+    shown_.tabStop =
+        std::clamp(shown_.tabStop, 0, std::max(lastReachable(shown_.examples, ultimo), 0));
+    for (int i = 0; i < savedSlots; ++i) {
+        auto& swatch = c_.Label7[i];
+        swatch.setBackColour(shown_.colours[i]);
+        swatch.setBorder(shown_.selected == i ? forms::Border::None : forms::Border::Single);
+        swatch.setTabStop(i == shown_.tabStop);
+    }
+    c_.Command4.setEnabled(shown_.canDelete());
+    // The mode is shown by the two buttons: exactly one of them is enabled.
+    c_.Command5.setEnabled(!shown_.examples);
+    c_.Command6.setEnabled(shown_.examples);
+    const Change change{before_, shown_};
+    if (change.any() && onChange) onChange(change);
+}
+
 void Palette::paintSlot(int i) {
-    c_.Label7[i].setBackColour(forms::ColourWord::fromRgb(component(rojos[i]), component(verdes[i]),
-                                                          component(azules[i])));
+    shown_.colours[i] =
+        forms::ColourWord::fromRgb(component(rojos[i]), component(verdes[i]), component(azules[i]));
 }
 
 void Palette::paintAllEmpty() {
-    for (auto& swatch : c_.Label7) swatch.setBackColour(forms::system_colour::buttonFace);
+    shown_.colours.fill(forms::system_colour::buttonFace);
+}
+
+void Palette::setExamples(bool examples) {
+    shown_.examples = examples;
 }
 
 void Palette::tell(std::string text, const forms::Control* near) {
@@ -51,6 +89,7 @@ bool Palette::held(forms::Hold& hold, const forms::Control& button, void (Palett
 }
 
 void Palette::guardados() {
+    const Operation operation(*this);
     const SavedLines read = leerlineas(lineas, files_);
     if (!read.failure.empty()) tell(read.failure, nullptr);
     const int n = read.count();
@@ -63,27 +102,15 @@ void Palette::guardados() {
     bordes();
 }
 
+// Every swatch gets its border back, and with the selection the delete button goes.
 void Palette::bordes() {
-    for (auto& swatch : c_.Label7) swatch.setBorder(forms::Border::Single);
-    c_.Command4.setEnabled(false);
-    speakSwatches();
-}
-
-void Palette::speakSwatches() {
-    using forms::spoken::Holds;
-    for (int i = 0; i < savedSlots; ++i) {
-        auto& swatch = c_.Label7[i];
-        const Holds holds = swatch.backColour().isSystem()        ? Holds::Nothing
-                            : examplesShown() && i < exampleSlots ? Holds::Example
-                                                                  : Holds::Saved;
-        swatch.setSpoken(forms::spoken::swatch(holds, i + 1, swatch.backColour(),
-                                               swatch.border() == forms::Border::None));
-    }
+    const Operation operation(*this);
+    shown_.selected = -1;
 }
 
 void Palette::Command5_Click() {
-    c_.Command5.setEnabled(false);
-    c_.Command6.setEnabled(true);
+    const Operation operation(*this);
+    setExamples(true);
     paintAllEmpty();
     // The examples are shown all the same; the user is told only where the built-in ones stand in.
     if (std::string why = leerejemplos(lineas, files_); !why.empty()) tell(std::move(why), nullptr);
@@ -95,23 +122,30 @@ void Palette::Command5_Click() {
 }
 
 void Palette::Command6_Click() {
-    c_.Command5.setEnabled(true);
-    c_.Command6.setEnabled(false);
+    const Operation operation(*this);
+    setExamples(false);
+    paintAllEmpty();
+    guardados();
+}
+
+void Palette::showSaved() {
+    if (examplesShown()) return;
+    const Operation operation(*this);
     paintAllEmpty();
     guardados();
 }
 
 void Palette::Label7_Click(int index) {
     if (!(index <= ultimo || (index < exampleSlots && examplesShown()))) return;
+    const Operation operation(*this);
     elegido = static_cast<std::int16_t>(index);
-    // Each bar that changes runs the light panel, which clears the selection borders.
+    // Each bar that changes runs the light panel, which clears the selection.
     c_.HScroll1.setValue(component(rojos[index]));
     c_.HScroll2.setValue(component(verdes[index]));
     c_.HScroll3.setValue(component(azules[index]));
     bordes();
-    c_.Label7[index].setBorder(forms::Border::None);
-    if (!examplesShown()) c_.Command4.setEnabled(true);
-    speakSwatches();
+    // The swatch loses its border; the delete button comes with it unless examples are shown.
+    shown_.selected = index;
 
     const model::tintas t =
         model::estimartintas(inRange(rojos[index]), inRange(verdes[index]), inRange(azules[index]));
@@ -145,9 +179,9 @@ void Palette::Command3_Click() {
     // From the read that the save starts from to its last write, no other copy changes the file.
     forms::Hold hold;
     if (!held(hold, c_.Command3, &Palette::Command3_Click)) return;
+    const Operation operation(*this);
     paintAllEmpty();
-    c_.Command6.setEnabled(false);
-    c_.Command5.setEnabled(true);
+    setExamples(false);
     const SavedLines read = leerlineas(lineas, files_);
     const int n = read.count();
     if (!read.n) {
@@ -161,9 +195,9 @@ void Palette::Command3_Click() {
                  " colores; no se ha guardado el color visto",
              &c_.Command3);
     } else {
-        const std::string seen =
-            lineacolor(c_.HScroll1.value(), c_.HScroll2.value(), c_.HScroll3.value());
-        told(escribirlineas(lineas, n, &seen, files_, read.byteOrderMark), c_.Command3);
+        const forms::ColourWord seen = seenColour(c_.HScroll1, c_.HScroll2, c_.HScroll3);
+        const std::string line = lineacolor(seen.red(), seen.green(), seen.blue());
+        told(escribirlineas(lineas, n, &line, files_, read.byteOrderMark), c_.Command3);
     }
     guardados();
 }
@@ -171,6 +205,7 @@ void Palette::Command3_Click() {
 void Palette::Command4_Click() {
     forms::Hold hold;
     if (!held(hold, c_.Command4, &Palette::Command4_Click)) return;
+    const Operation operation(*this);
     // The selected colour's line as this window loaded it, to find it again in the file.
     const std::string chosen = elegido >= 0 ? lineas[elegido] : std::string();
     const SavedLines read = leerlineas(lineas, files_);
@@ -210,11 +245,11 @@ void Palette::Command4_Click() {
     // The lines the palette does not show stay as they are, and the 23rd comes into view.
     if (told(escribirlineas(lineas, n - 1, nullptr, files_, read.byteOrderMark, read.rest),
              c_.Command4)) {
-        c_.Label7[elegido].setBorder(forms::Border::Single);
+        shown_.selected = -1;  // the selected swatch gets its border back
         // A 23rd line comes into the last swatch, which does not fall empty then.
         const int kept = n - 1 + (read.rest.empty() ? 0 : 1);
         for (int k = kept; k <= std::max(kept, static_cast<int>(ultimo)) && k < savedSlots; ++k) {
-            c_.Label7[k].setBackColour(forms::system_colour::buttonFace);
+            shown_.colours[k] = forms::system_colour::buttonFace;
             c_.Label7[k].setToolTip("");
         }
     }

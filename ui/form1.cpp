@@ -25,28 +25,15 @@ void Form1::wireEvents() {
     HScroll6.onChange = [this] { HScroll6_Change(); };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
-    // After the palette shows other colours, the swatches' Tab stop stays on one that shows a
-    // colour.
-    Command3.onClick = [this] {
-        palette.Command3_Click();
-        swatchKeys.follow();
-    };
-    Command4.onClick = [this] {
-        palette.Command4_Click();
-        swatchKeys.follow();
-    };
-    Command5.onClick = [this] {
-        palette.Command5_Click();
-        swatchKeys.follow();
-    };
-    Command6.onClick = [this] {
-        palette.Command6_Click();
-        swatchKeys.follow();
-    };
+    Command3.onClick = [this] { palette.Command3_Click(); };
+    Command4.onClick = [this] { palette.Command4_Click(); };
+    Command5.onClick = [this] { palette.Command5_Click(); };
+    Command6.onClick = [this] { palette.Command6_Click(); };
     Image3.onClick = [this] { Image3_Click(); };
     Label7.onClick([this](int index) { palette.Label7_Click(index); });
     Label7.onMouseMove([this](int index) { palette.Label7_MouseMove(index); });
-    Label7.onKey([this](int index, forms::Key key) { swatchKeys.Label7_KeyDown(index, key); });
+    Label7.onKey([this](int index, forms::Key key) { palette.Label7_KeyDown(index, key); });
+    palette.onChange = [this](const palette::Change& change) { speakSwatches(change); };
 }
 
 }  // namespace ui

@@ -6,7 +6,6 @@
 #include "forms/controls.h"
 #include "forms/file_system.h"
 #include "forms/window.h"
-#include "palette/keyboard.h"
 #include "palette/palette.h"
 
 namespace ui {
@@ -37,7 +36,6 @@ public:
     std::string textoinfo;
 
     palette::Palette palette;
-    palette::SwatchKeys swatchKeys{palette, Label7, window};
 
     // Start-up and the fixed drawing.
     void Form_Resize();
@@ -78,6 +76,9 @@ private:
     // What the panels' controls say to a screen reader, from their current values.
     void speakLight(forms::ScrollBar& bar, forms::Label& label);
     void speakInks();
+    // What the swatches that changed say: what each holds, and whether it is selected.
+    void speakSwatches(const palette::Change& change);
+    void speakSwatch(int index);
     void speakAtStart();
 };
 

@@ -301,7 +301,7 @@ void Form1::speakAtStart() {
     speakLight(HScroll2, Label2);
     speakLight(HScroll3, Label3);
     speakInks();
-    palette.speakSwatches();
+    for (int i = 0; i < palette::savedSlots; ++i) speakSwatch(i);
 }
 
 }  // namespace ui

@@ -49,12 +49,14 @@ __attribute__((export_name("velmo_free"))) void velmoFree(char* bytes) {
     delete[] bytes;
 }
 
-// Makes the window and shows it on a screen of the given width; the share labels use the
-// decimal separator of the browser's language.
-__attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator) {
+// Makes the window and shows it on a screen of the given width, at `scalePercent` device pixels
+// to a hundred pixels of the page; the share labels use the decimal separator of the browser's
+// language.
+__attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator,
+                                                            int scalePercent) {
     if (program != nullptr) return;
     program = new Program(static_cast<char>(separator));
-    program->view.start(screenWidthPixels);
+    program->view.start(screenWidthPixels, scalePercent / 100.0);
 }
 
 // The user's input for control `index` of the stacking order: 1 when the control took it.
@@ -75,9 +77,7 @@ __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
 // The saved colours shown again after the page replaced "colora", as closing the examples shows
 // them; while the examples are shown, they come when the examples are closed.
 __attribute__((export_name("velmo_show_saved"))) void velmoShowSaved() {
-    if (program == nullptr || program->form.palette.examplesShown()) return;
-    program->form.palette.Command5_Click();
-    program->form.palette.Command6_Click();
+    if (program != nullptr) program->form.palette.showSaved();
 }
 
 // Whether a colour file the user loads can stand as "colora": the same reading rules as at
