@@ -6,7 +6,6 @@
 #include <string>
 
 #include "forms/colour_word.h"
-#include "forms/spoken.h"
 #include "model/estimate.h"
 
 namespace palette {
@@ -63,15 +62,16 @@ void Palette::bordes() {
     speakSwatches();
 }
 
+Holds Palette::holds(int index) const {
+    if (c_.Label7[index].backColour().isSystem()) return Holds::Nothing;
+    return examplesShown() && index < exampleSlots ? Holds::Example : Holds::Saved;
+}
+
 void Palette::speakSwatches() {
-    using forms::spoken::Holds;
     for (int i = 0; i < savedSlots; ++i) {
         auto& swatch = c_.Label7[i];
-        const Holds holds = swatch.backColour().isSystem()        ? Holds::Nothing
-                            : examplesShown() && i < exampleSlots ? Holds::Example
-                                                                  : Holds::Saved;
-        swatch.setSpoken(forms::spoken::swatch(holds, i + 1, swatch.backColour(),
-                                               swatch.border() == forms::Border::None));
+        swatch.setSpoken(c_.swatchWords(holds(i), i + 1, swatch.backColour(),
+                                        swatch.border() == forms::Border::None));
     }
 }
 

@@ -18,6 +18,14 @@ struct Bucket {
     float right;
 };
 
+// What a swatch holds, for what it says to a screen reader.
+enum class Holds { Saved, Example, Nothing };
+
+// The window's words for a swatch: what it holds, its number counted from 1, its colour and
+// whether it is the selected one.
+using SwatchWords = std::string (*)(Holds holds, int number, forms::ColourWord colour,
+                                    bool selected);
+
 // The window's controls that the palette reads and sets.
 struct Controls {
     forms::ControlArray<forms::Label, savedSlots>& Label7;
@@ -34,6 +42,7 @@ struct Controls {
     forms::Surface& surface;
     Bucket bucket;          // a black swatch draws its line across it
     forms::Window& window;  // where the palette tells the user what went wrong
+    SwatchWords swatchWords;
 };
 
 // The 22 swatches: the saved colours of "colora" or the 11 examples of "colorpre", the selection,
@@ -52,6 +61,8 @@ public:
     std::int16_t elegido = -1;
 
     bool examplesShown() const { return c_.Command6.enabled(); }
+    // What swatch `index` holds now.
+    Holds holds(int index) const;
 
     void guardados();
     void bordes();

@@ -76,8 +76,14 @@ private:
     void redrawInks();
     void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
     // What the panels' controls say to a screen reader, from their current values.
-    void speakLight(forms::ScrollBar& bar, forms::Label& label);
+    void speakLight(forms::Label& label);
     void speakInks();
+    void inkChanged(const forms::Label& share);
+    // The palette's actions, each telling what it did.
+    void pick(int index);
+    void saveSeen();
+    void deleteSelected();
+    void announceShown();
     void speakAtStart();
 };
 

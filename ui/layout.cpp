@@ -11,6 +11,7 @@
 
 #include "forms/colour_word.h"
 #include "ui/form1.h"
+#include "ui/letters.h"
 #include "ui/theory_text.h"
 
 namespace ui {
@@ -97,18 +98,24 @@ constexpr LabelRow kLabels[] = {
 };
 // clang-format on
 
+// What only draws (the lamp, its beams, the pipes, the eye over the lights) is kept out of what a
+// screen reader reads: the seen colour and the bucket say what they show.
+constexpr auto kDecoration = forms::Role::Decoration;
+constexpr auto kByKind = forms::Role::ByKind;
+
 struct ShapeRow {
     forms::Shape Form1::*shape;
     const char* name;
     Rect rect;
     ColourWord back, border;
     const char* spoken;
+    forms::Role role;
     int stack;
 };
 // clang-format off
 constexpr ShapeRow kShapes[] = {
-    {&Form1::Shape1, "Shape1", {1545, 1065, 135, 240}, sys::buttonFace,  sys::buttonText, "Lámpara",     40},
-    {&Form1::Shape2, "Shape2", {4680, 990, 375, 375},  sys::windowFrame, sys::windowText, "Color visto", 37},
+    {&Form1::Shape1, "Shape1", {1545, 1065, 135, 240}, sys::buttonFace,  sys::buttonText, "Lámpara",     kDecoration, 40},
+    {&Form1::Shape2, "Shape2", {4680, 990, 375, 375},  sys::windowFrame, sys::windowText, "Color visto", kByKind,     37},
 };
 // clang-format on
 
@@ -160,13 +167,14 @@ struct PictureRow {
     bool visible;
     const char* toolTip;
     const char* spoken;
+    forms::Role role;
     int stack, tab;
 };
 // clang-format off
 constexpr PictureRow kPictures[] = {
-    {&Form1::Image1, "Image1", {3360, 720, 930, 930},  "eye",   true,  "",                   "Ojo que mira las luces", 66, 0},
-    {&Form1::Image2, "Image2", {4440, 3480, 930, 930}, "eye",   true,  "",                   "Mezcla en la cubeta",    59, 0},
-    {&Form1::Image3, "Image3", {2640, 5400, 255, 345}, "close", false, "Cerrar información", "Cerrar información",     36, 10},
+    {&Form1::Image1, "Image1", {3360, 720, 930, 930},  "eye",   true,  "",                   "Ojo que mira las luces", kDecoration, 66, 0},
+    {&Form1::Image2, "Image2", {4440, 3480, 930, 930}, "eye",   true,  "",                   "Mezcla en la cubeta",    kByKind,     59, 0},
+    {&Form1::Image3, "Image3", {2640, 5400, 255, 345}, "close", false, "Cerrar información", "Cerrar información",     kByKind,     36, 10},
 };
 // clang-format on
 
@@ -246,6 +254,7 @@ void Form1::layOut() {
         const int top = i < perRow ? 2160 : 2355;
         Label7[i].place("Label7(" + std::to_string(i) + ")", {795 + 360 * column, top, 255, 180});
         Label7[i].designLook(sys::buttonFace, sys::buttonText, Font{}, Border::Single, "");
+        Label7[i].designSpoken("", forms::Role::ListItem);
         places.put(Label7[i], kSwatchesStack + static_cast<int>(Label7.size() - 1 - i),
                    kSwatchesTab + static_cast<int>(i));
     }
@@ -253,7 +262,7 @@ void Form1::layOut() {
         auto& shape = this->*row.shape;
         shape.place(row.name, row.rect);
         shape.designLook(row.back, row.border);
-        shape.designSpoken(row.spoken);
+        shape.designSpoken(row.spoken, row.role);
         places.put(shape, row.stack, 0);
     }
     for (const auto& row : kLines) {
@@ -263,7 +272,7 @@ void Form1::layOut() {
         line.place(row.name, box);
         line.design(row.visible);
         line.designEnds(row.from, row.to, row.pixelWidth, row.colour);
-        line.designSpoken(row.spoken);
+        line.designSpoken(row.spoken, kDecoration);
         places.put(line, row.stack, 0);
     }
     for (const auto& row : kPictures) {
@@ -271,7 +280,7 @@ void Form1::layOut() {
         picture.place(row.name, row.rect);
         picture.design(row.visible, row.toolTip);
         picture.designLook(row.file);
-        picture.designSpoken(row.spoken);
+        picture.designSpoken(row.spoken, row.role);
         places.put(picture, row.stack, row.tab);
     }
     Text1.place("Text1", kText1Rect);
@@ -281,6 +290,10 @@ void Form1::layOut() {
     places.put(Text1, kText1Stack, kText1Tab);
 
     places.build(window, allControls());
+    forms::SpokenList swatches{"Paleta", {}};
+    for (const auto& swatch : Label7) swatches.items.push_back(&swatch);
+    window.lists().push_back(std::move(swatches));
+    window.captions().assign(kLetras.begin(), kLetras.end());
     speakAtStart();
 }
 
@@ -297,9 +310,9 @@ std::vector<forms::Control*> Form1::allControls() {
 }
 
 void Form1::speakAtStart() {
-    speakLight(HScroll1, Label1);
-    speakLight(HScroll2, Label2);
-    speakLight(HScroll3, Label3);
+    speakLight(Label1);
+    speakLight(Label2);
+    speakLight(Label3);
     speakInks();
     palette.speakSwatches();
 }

@@ -41,10 +41,13 @@ bool onBox(const QWidget* widget, const QPointF& position, const QRect& box, dou
 
 void syncCommon(QWidget* widget, const Control& control) {
     widget->setVisible(control.visible());
-    widget->setToolTip(QString::fromStdString(control.toolTip()));
-    widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
-    // Setting a new name announces it to a screen reader (Qt raises NameChanged).
-    widget->setAccessibleName(QString::fromStdString(control.spoken()));
+    // Qt raises an accessibility event at every assignment, of the same text too: each sync of a
+    // step would send a screen reader a description and a name that did not change.
+    const QString tip = QString::fromStdString(control.toolTip());
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
+    if (widget->accessibleDescription() != tip) widget->setAccessibleDescription(tip);
+    const QString name = QString::fromStdString(control.spoken());
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 // The key as the controls know it; keys with Control, Alt or Meta are left to the widgets.
@@ -440,7 +443,8 @@ void TextBoxView::sync() {
         editor_->show();
     }
     editor_->setGeometry(rect());
-    editor_->setAccessibleName(accessibleName());  // the editor is what takes the focus
+    if (editor_->accessibleName() != accessibleName())  // the editor is what takes the focus
+        editor_->setAccessibleName(accessibleName());
     QString text = QString::fromStdString(box_.text());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text != editor_->toPlainText()) editor_->setPlainText(text);
