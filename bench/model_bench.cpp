@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "model/ciede2000.h"
+#include "model/colour_names.h"
 #include "model/estimate.h"
 #include "model/mixture.h"
+#include "model/vision.h"
 
 namespace {
 
@@ -63,6 +66,50 @@ void BM_EstimartintasAllColours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 256 * 256 * 256);
 }
 BENCHMARK(BM_EstimartintasAllColours)->Unit(benchmark::kMillisecond);
+
+// What a window pays when a view is chosen: the tables of one view.
+void BM_VisionFilterBuild(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(model::VisionFilter(model::Vision::protanopia));
+}
+BENCHMARK(BM_VisionFilterBuild)->Unit(benchmark::kMicrosecond);
+
+// A picture's pixels through the view: every colour of a 64 x 64 x 64 grid.
+void BM_VisionFilterPixels(benchmark::State& state) {
+    const model::VisionFilter filter(model::Vision::deuteranopia);
+    for (auto _ : state) {
+        for (int r = 0; r < 256; r += 4) {
+            for (int g = 0; g < 256; g += 4) {
+                for (int b = 0; b < 256; b += 4) {
+                    benchmark::DoNotOptimize(
+                        filter({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                static_cast<std::uint8_t>(b)}));
+                }
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 64 * 64 * 64);
+}
+BENCHMARK(BM_VisionFilterPixels)->Unit(benchmark::kMillisecond);
+
+// One colour seen directly, as a label or a swatch is.
+void BM_Simulate(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model::simulate(model::Vision::tritanopia, {255, 128, 0}));
+    }
+}
+BENCHMARK(BM_Simulate);
+
+void BM_ColourName(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(model::colourName({255, 128, 0}));
+}
+BENCHMARK(BM_ColourName)->Unit(benchmark::kMicrosecond);
+
+void BM_ColourDifference(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model::colourDifference({255, 128, 0}, {200, 100, 50}));
+    }
+}
+BENCHMARK(BM_ColourDifference);
 
 }  // namespace
 

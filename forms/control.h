@@ -30,7 +30,7 @@ enum class Role {
 };
 
 // The keys that reach a control's own key event; a binding maps its keyboard onto them.
-enum class Key { Left, Right, Up, Down, Home, End, Space, Enter };
+enum class Key { Left, Right, Up, Down, Home, End, Space, Enter, PageUp, PageDown };
 
 inline bool contains(const Rect& outer, const Rect& inner) {
     return inner.left >= outer.left && inner.top >= outer.top &&

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 #include "embedded/colorpre.h"
 #include "forms/line_reader.h"
@@ -91,6 +92,10 @@ forms::WriteResult escribirlineas(const Lineas& lineas, int m, const std::string
     for (std::size_t j = 0; j < count; ++j) bytes.append(lineas[j]).append("\r\n");
     if (extra != nullptr) bytes.append(*extra).append("\r\n");
     return fs.replace(savedName, bytes);
+}
+
+forms::Hold holdColours(forms::FileSystem& fs, std::function<void()> again) {
+    return fs.hold(savedName, std::move(again));
 }
 
 void leercolor(std::string_view line, double& rojo, double& verde, double& azul) {

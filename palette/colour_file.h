@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ struct SavedLines {
 [[nodiscard]] forms::WriteResult escribirlineas(const Lineas& lineas, int m,
                                                 const std::string* extra, forms::FileSystem& fs,
                                                 bool byteOrderMark = false);
+
+// Asked before a save or a delete reads "colora", and kept until the rewrite is on disk, so that
+// copies of the program that change the file take turns; see forms::FileSystem::hold. `again`
+// runs the change once it may, where it cannot run now.
+[[nodiscard]] forms::Hold holdColours(forms::FileSystem& fs, std::function<void()> again);
 
 // Parses one colour line. Each of the three keeps the caller's value where the line does not
 // provide it, so a malformed line changes nothing it cannot read.

@@ -1,18 +1,22 @@
+// The palette row by keyboard: the 22 swatches are one stop in the Tab order, held by the swatch
+// the keys last reached. Space or Enter on it is a click on that swatch.
 #include "palette/keyboard.h"
 
 #include <algorithm>
+
+#include "palette/colour_file.h"
+#include "palette/palette.h"
 
 namespace palette {
 namespace {
 
 constexpr int kRow = exampleSlots;  // a row of swatches holds the 11 examples
 
-// The reachable swatches are 0 to this one; none when it is below 0.
+}  // namespace
+
 int lastReachable(bool examplesShown, int ultimo) {
     return examplesShown ? kRow - 1 : ultimo;
 }
-
-}  // namespace
 
 int swatchAfterKey(int from, forms::Key key, bool examplesShown, int ultimo) {
     const int last = lastReachable(examplesShown, ultimo);
@@ -35,36 +39,26 @@ int swatchAfterKey(int from, forms::Key key, bool examplesShown, int ultimo) {
             return last;
         case forms::Key::Space:
         case forms::Key::Enter:
+        case forms::Key::PageUp:
+        case forms::Key::PageDown:
             break;
     }
     return from;
 }
 
-SwatchKeys::SwatchKeys(Palette& palette, forms::ControlArray<forms::Label, savedSlots>& swatches,
-                       forms::Window& window)
-    : palette_(palette), swatches_(swatches), window_(window) {
-    for (std::size_t i = 0; i < swatches_.size(); ++i) swatches_[i].designTabStop(i == 0);
-}
-
-void SwatchKeys::Label7_KeyDown(int index, forms::Key key) {
+void Palette::Label7_KeyDown(int index, forms::Key key) {
+    auto& swatches = c_.Label7;
     if (key == forms::Key::Space || key == forms::Key::Enter) {
         // The very procedure a click runs, with its checks, its order of events and its redraws.
-        if (swatches_[index].onClick) swatches_[index].onClick();
+        if (swatches[index].onClick) swatches[index].onClick();
         return;
     }
-    moveTo(swatchAfterKey(index, key, palette_.examplesShown(), palette_.ultimo), true);
-}
-
-void SwatchKeys::follow() {
-    const int last = lastReachable(palette_.examplesShown(), palette_.ultimo);
-    moveTo(std::clamp(current_, 0, std::max(last, 0)), false);
-}
-
-void SwatchKeys::moveTo(int index, bool focus) {
-    swatches_[current_].setTabStop(false);
-    swatches_[index].setTabStop(true);
-    current_ = index;
-    if (focus) window_.setFocus(swatches_[index]);
+    const int to = swatchAfterKey(index, key, examplesShown(), ultimo);
+    {
+        const Operation operation(*this);
+        shown_.tabStop = to;
+    }
+    c_.window.setFocus(swatches[to]);
 }
 
 }  // namespace palette

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "forms/colour_word.h"
 #include "model/estimate.h"
+#include "palette/keyboard.h"
 
 namespace palette {
 namespace {
@@ -24,13 +24,52 @@ double inRange(double value) {
 
 }  // namespace
 
+forms::ColourWord seenColour(const forms::ScrollBar& red, const forms::ScrollBar& green,
+                             const forms::ScrollBar& blue) {
+    return forms::ColourWord::fromRgb(red.value(), green.value(), blue.value());
+}
+
+Palette::Palette(Controls controls, forms::FileSystem& files) : c_(controls), files_(files) {
+    for (int i = 0; i < savedSlots; ++i) c_.Label7[i].designTabStop(i == shown_.tabStop);
+}
+
+Palette::Operation::Operation(Palette& palette) : palette_(palette) {
+    if (palette_.depth_++ == 0) palette_.before_ = palette_.shown_;
+}
+
+Palette::Operation::~Operation() {
+    if (--palette_.depth_ == 0) palette_.settle();
+}
+
+void Palette::settle() {
+    // The Tab stop stays on a swatch that shows a colour, whatever the palette shows now.
+    shown_.tabStop =
+        std::clamp(shown_.tabStop, 0, std::max(lastReachable(shown_.examples, ultimo), 0));
+    for (int i = 0; i < savedSlots; ++i) {
+        auto& swatch = c_.Label7[i];
+        swatch.setBackColour(shown_.colours[i]);
+        swatch.setBorder(shown_.selected == i ? forms::Border::None : forms::Border::Single);
+        swatch.setTabStop(i == shown_.tabStop);
+    }
+    c_.Command4.setEnabled(shown_.canDelete());
+    // The mode is shown by the two buttons: exactly one of them is enabled.
+    c_.Command5.setEnabled(!shown_.examples);
+    c_.Command6.setEnabled(shown_.examples);
+    const Change change{before_, shown_};
+    if (change.any() && onChange) onChange(change);
+}
+
 void Palette::paintSlot(int i) {
-    c_.Label7[i].setBackColour(forms::ColourWord::fromRgb(component(rojos[i]), component(verdes[i]),
-                                                          component(azules[i])));
+    shown_.colours[i] =
+        forms::ColourWord::fromRgb(component(rojos[i]), component(verdes[i]), component(azules[i]));
 }
 
 void Palette::paintAllEmpty() {
-    for (auto& swatch : c_.Label7) swatch.setBackColour(forms::system_colour::buttonFace);
+    shown_.colours.fill(forms::system_colour::buttonFace);
+}
+
+void Palette::setExamples(bool examples) {
+    shown_.examples = examples;
 }
 
 void Palette::tell(std::string text, const forms::Control* near) {
@@ -43,7 +82,14 @@ bool Palette::told(const forms::WriteResult& written, const forms::Control& butt
     return written.ok;
 }
 
+bool Palette::held(forms::Hold& hold, const forms::Control& button, void (Palette::*again)()) {
+    hold = holdColours(files_, [this, again] { (this->*again)(); });
+    if (hold.status == forms::Hold::Status::Failed) tell(hold.failure, &button);
+    return hold.status == forms::Hold::Status::Held;
+}
+
 void Palette::guardados() {
+    const Operation operation(*this);
     const SavedLines read = leerlineas(lineas, files_);
     if (!read.failure.empty()) tell(read.failure, nullptr);
     const int n = read.count();
@@ -56,28 +102,15 @@ void Palette::guardados() {
     bordes();
 }
 
+// Every swatch gets its border back, and with the selection the delete button goes.
 void Palette::bordes() {
-    for (auto& swatch : c_.Label7) swatch.setBorder(forms::Border::Single);
-    c_.Command4.setEnabled(false);
-    speakSwatches();
-}
-
-Holds Palette::holds(int index) const {
-    if (c_.Label7[index].backColour().isSystem()) return Holds::Nothing;
-    return examplesShown() && index < exampleSlots ? Holds::Example : Holds::Saved;
-}
-
-void Palette::speakSwatches() {
-    for (int i = 0; i < savedSlots; ++i) {
-        auto& swatch = c_.Label7[i];
-        swatch.setSpoken(c_.swatchWords(holds(i), i + 1, swatch.backColour(),
-                                        swatch.border() == forms::Border::None));
-    }
+    const Operation operation(*this);
+    shown_.selected = -1;
 }
 
 void Palette::Command5_Click() {
-    c_.Command5.setEnabled(false);
-    c_.Command6.setEnabled(true);
+    const Operation operation(*this);
+    setExamples(true);
     paintAllEmpty();
     // The examples are shown all the same; the user is told only where the built-in ones stand in.
     if (std::string why = leerejemplos(lineas, files_); !why.empty()) tell(std::move(why), nullptr);
@@ -89,23 +122,30 @@ void Palette::Command5_Click() {
 }
 
 void Palette::Command6_Click() {
-    c_.Command5.setEnabled(true);
-    c_.Command6.setEnabled(false);
+    const Operation operation(*this);
+    setExamples(false);
+    paintAllEmpty();
+    guardados();
+}
+
+void Palette::showSaved() {
+    if (examplesShown()) return;
+    const Operation operation(*this);
     paintAllEmpty();
     guardados();
 }
 
 void Palette::Label7_Click(int index) {
     if (!(index <= ultimo || (index < exampleSlots && examplesShown()))) return;
+    const Operation operation(*this);
     elegido = static_cast<std::int16_t>(index);
-    // Each bar that changes runs the light panel, which clears the selection borders.
+    // Each bar that changes runs the light panel, which clears the selection.
     c_.HScroll1.setValue(component(rojos[index]));
     c_.HScroll2.setValue(component(verdes[index]));
     c_.HScroll3.setValue(component(azules[index]));
     bordes();
-    c_.Label7[index].setBorder(forms::Border::None);
-    if (!examplesShown()) c_.Command4.setEnabled(true);
-    speakSwatches();
+    // The swatch loses its border; the delete button comes with it unless examples are shown.
+    shown_.selected = index;
 
     const model::tintas t =
         model::estimartintas(inRange(rojos[index]), inRange(verdes[index]), inRange(azules[index]));
@@ -136,9 +176,12 @@ void Palette::Label7_MouseMove(int index) {
 }
 
 void Palette::Command3_Click() {
+    // From the read that the save starts from to its last write, no other copy changes the file.
+    forms::Hold hold;
+    if (!held(hold, c_.Command3, &Palette::Command3_Click)) return;
+    const Operation operation(*this);
     paintAllEmpty();
-    c_.Command6.setEnabled(false);
-    c_.Command5.setEnabled(true);
+    setExamples(false);
     const SavedLines read = leerlineas(lineas, files_);
     const int n = read.count();
     if (!read.n) {
@@ -152,14 +195,17 @@ void Palette::Command3_Click() {
                  " colores; no se ha guardado el color visto",
              &c_.Command3);
     } else {
-        const std::string seen =
-            lineacolor(c_.HScroll1.value(), c_.HScroll2.value(), c_.HScroll3.value());
-        told(escribirlineas(lineas, n, &seen, files_, read.byteOrderMark), c_.Command3);
+        const forms::ColourWord seen = seenColour(c_.HScroll1, c_.HScroll2, c_.HScroll3);
+        const std::string line = lineacolor(seen.red(), seen.green(), seen.blue());
+        told(escribirlineas(lineas, n, &line, files_, read.byteOrderMark), c_.Command3);
     }
     guardados();
 }
 
 void Palette::Command4_Click() {
+    forms::Hold hold;
+    if (!held(hold, c_.Command4, &Palette::Command4_Click)) return;
+    const Operation operation(*this);
     // The selected colour's line as this window loaded it, to find it again in the file.
     const std::string chosen = elegido >= 0 ? lineas[elegido] : std::string();
     const SavedLines read = leerlineas(lineas, files_);
@@ -187,9 +233,9 @@ void Palette::Command4_Click() {
     // another program shortened the file since the last load, the swatches past its new end were
     // still showing colours that are gone; they fall empty too.
     if (told(escribirlineas(lineas, n - 1, nullptr, files_, read.byteOrderMark), c_.Command4)) {
-        c_.Label7[elegido].setBorder(forms::Border::Single);
+        shown_.selected = -1;  // the selected swatch gets its border back
         for (int k = n - 1; k <= std::max(n - 1, static_cast<int>(ultimo)); ++k) {
-            c_.Label7[k].setBackColour(forms::system_colour::buttonFace);
+            shown_.colours[k] = forms::system_colour::buttonFace;
             c_.Label7[k].setToolTip("");
         }
     }

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "forms/control.h"
 #include "forms/controls.h"
 #include "forms/file_system.h"
 #include "forms/surface.h"
 #include "forms/window.h"
+#include "palette/change.h"
 #include "palette/colour_file.h"
 
 namespace palette {
@@ -18,21 +21,15 @@ struct Bucket {
     float right;
 };
 
-// What a swatch holds, for what it says to a screen reader.
-enum class Holds { Saved, Example, Nothing };
-
-// The window's words for a swatch: what it holds, its number counted from 1, its colour and
-// whether it is the selected one.
-using SwatchWords = std::string (*)(Holds holds, int number, forms::ColourWord colour,
-                                    bool selected);
-
 // The window's controls that the palette reads and sets.
 struct Controls {
     forms::ControlArray<forms::Label, savedSlots>& Label7;
     forms::Button& Command3;  // save the seen colour
     forms::Button& Command4;  // delete the selected colour
     forms::Button& Command5;  // show the examples
-    forms::Button& Command6;  // close the examples; enabled exactly in examples mode
+    forms::Button& Command6;  // close the examples
+    // A swatch click sets the bars one by one, and each change runs its panel at once. The light
+    // panel calls bordes: the palette is entered again from inside its own click.
     forms::ScrollBar& HScroll1;
     forms::ScrollBar& HScroll2;
     forms::ScrollBar& HScroll3;
@@ -42,14 +39,22 @@ struct Controls {
     forms::Surface& surface;
     Bucket bucket;          // a black swatch draws its line across it
     forms::Window& window;  // where the palette tells the user what went wrong
-    SwatchWords swatchWords;
 };
 
+// The colour that the three lights give together, the one a save writes.
+forms::ColourWord seenColour(const forms::ScrollBar& red, const forms::ScrollBar& green,
+                             const forms::ScrollBar& blue);
+
 // The 22 swatches: the saved colours of "colora" or the 11 examples of "colorpre", the selection,
-// saving and deleting. The state lives as long as the window.
+// saving and deleting, and the swatches' keys. The state lives as long as the window.
+//
+// Each public procedure is one operation of the palette, also when it runs inside another (bordes
+// from the light panel during a click). Only the outermost one, when it ends, draws the swatches,
+// the buttons and the Tab stop from what the palette now shows, each property once, and raises
+// onChange with what changed.
 class Palette final {
 public:
-    Palette(Controls controls, forms::FileSystem& files) : c_(controls), files_(files) {}
+    Palette(Controls controls, forms::FileSystem& files);
     Palette(const Palette&) = delete;
     Palette& operator=(const Palette&) = delete;
 
@@ -60,9 +65,9 @@ public:
     std::int16_t ultimo = -1;
     std::int16_t elegido = -1;
 
-    bool examplesShown() const { return c_.Command6.enabled(); }
-    // What swatch `index` holds now.
-    Holds holds(int index) const;
+    const Shown& shown() const { return shown_; }
+    bool examplesShown() const { return shown_.examples; }
+    int tabStop() const { return shown_.tabStop; }
 
     void guardados();
     void bordes();
@@ -72,19 +77,44 @@ public:
     void Label7_MouseMove(int index);
     void Command3_Click();
     void Command4_Click();
+    // A key on swatch `index`, which has the focus (palette/keyboard.cpp).
+    void Label7_KeyDown(int index, forms::Key key);
+    // The saved colours read anew after another program replaced "colora", as closing the
+    // examples shows them; while the examples are shown they come when the examples are closed.
+    void showSaved();
 
-    // Tells each swatch what to say to a screen reader: what it holds, and whether it is selected.
-    void speakSwatches();
+    // Raised once at the end of each operation that changed what the palette shows.
+    std::function<void(const Change&)> onChange;
 
 private:
+    // Marks one operation: the outermost one settles when it ends.
+    class Operation final {
+    public:
+        explicit Operation(Palette& palette);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        Palette& palette_;
+    };
+
     void paintSlot(int index);
     void paintAllEmpty();
+    void setExamples(bool examples);
+    void settle();
     void tell(std::string text, const forms::Control* near);
+    // Holds "colora" for a change asked by `button`, which `again` makes once it may; false when
+    // the change is not to be made now.
+    bool held(forms::Hold& hold, const forms::Control& button, void (Palette::*again)());
     // Tells the user how a rewrite went, beside the button that asked for it; true when it worked.
     bool told(const forms::WriteResult& written, const forms::Control& button);
 
     Controls c_;
     forms::FileSystem& files_;
+    Shown shown_;
+    Shown before_;  // what the palette showed when the outermost operation began
+    int depth_ = 0;
 };
 
 }  // namespace palette

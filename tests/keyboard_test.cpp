@@ -9,6 +9,7 @@
 #include "palette/keyboard.h"
 #include "support/memory_files.h"
 #include "support/palette_window.h"
+#include "support/started_window.h"
 #include "ui/form1.h"
 
 namespace {
@@ -38,6 +39,7 @@ constexpr KeyRow kKeys[] = {
     {"DownStaysInTheLowerRow", 14, Key::Down, false, 21, 14},
     {"DownPastTheLastGoesToTheLast", 7, Key::Down, false, 13, 13},
     {"DownWithAnEmptyLowerRowStays", 7, Key::Down, false, 10, 7},
+    {"DownToTheOnlyColourOfTheLowerRow", 3, Key::Down, false, 11, 11},
     {"HomeGoesToTheFirst", 15, Key::Home, false, 21, 0},
     {"EndGoesToTheLastSavedColour", 2, Key::End, false, 16, 16},
     {"EndAmongExamplesIsTheEleventh", 2, Key::End, true, 16, 10},
@@ -134,7 +136,7 @@ TEST(SwatchKeys, TheArrowsMoveTheOneTabStopAndAskForTheFocus) {
     EXPECT_EQ(w.tabStops(), 1);
     w.form.Label7[0].onKey(Key::Right);
     w.form.Label7[1].onKey(Key::Right);
-    EXPECT_EQ(w.form.swatchKeys.current(), 2);
+    EXPECT_EQ(w.form.palette.tabStop(), 2);
     EXPECT_TRUE(w.form.Label7[2].tabStop());
     EXPECT_EQ(w.tabStops(), 1);
     EXPECT_EQ(w.form.window.takeFocusRequest(), &w.form.Label7[2]);
@@ -146,11 +148,71 @@ TEST(SwatchKeys, TheStopFollowsThePaletteOntoAColour) {
     w.form.Label7[0].onKey(Key::End);
     w.form.Label7[3].onClick();
     w.form.Command4.click();  // the last colour goes
-    EXPECT_EQ(w.form.swatchKeys.current(), 2);
+    EXPECT_EQ(w.form.palette.tabStop(), 2);
     EXPECT_EQ(w.tabStops(), 1);
     EXPECT_EQ(w.form.window.takeFocusRequest(), &w.form.Label7[3])
         << "only the key asked for the focus, the palette's change does not";
 }
+
+// The Tab stop on swatch `stop` of a window of `saved` colours; after `act`, it stands on `to`.
+struct FollowRow {
+    const char* name;
+    int saved;
+    int stop;
+    void (*act)(ui::Form1&, testing_support::MemoryFiles&);
+    int to;
+};
+const FollowRow kFollows[] = {
+    // The page replaces "colora" with a file the user loads, and shows it.
+    {"ColoraReplacedByAShorterFile", 22, 19,
+     [](ui::Form1& f, testing_support::MemoryFiles& files) {
+         files.files["colora"] = testing_support::savedFile(3);
+         f.palette.showSaved();
+     },
+     2},
+    {"ThePalettesOwnProceduresFollowWithoutTheButtons", 22, 19,
+     [](ui::Form1& f, testing_support::MemoryFiles& files) {
+         files.files["colora"] = testing_support::savedFile(3);
+         f.palette.Command5_Click();
+         f.palette.Command6_Click();
+     },
+     2},
+    {"TheExamplesShown", 22, 19,
+     [](ui::Form1& f, testing_support::MemoryFiles&) { f.Command5.click(); }, 10},
+    {"TheExamplesClosedOverFewerColours", 3, 0,
+     [](ui::Form1& f, testing_support::MemoryFiles&) {
+         f.Command5.click();
+         f.Label7[0].onKey(Key::End);
+         f.Command6.click();
+     },
+     2},
+    {"AnotherCopyEmptiedColora", 21, 19,
+     [](ui::Form1& f, testing_support::MemoryFiles& files) {
+         files.files["colora"] = "";
+         f.Command3.click();  // the save finds the file empty and writes one colour
+     },
+     0},
+    {"ASaveKeepsTheStop", 5, 3,
+     [](ui::Form1& f, testing_support::MemoryFiles&) { f.Command3.click(); }, 3},
+};
+
+class TabStop : public testing::TestWithParam<FollowRow> {};
+
+TEST_P(TabStop, StaysOnASwatchThatShowsAColour) {
+    const FollowRow& row = GetParam();
+    testing_support::StartedWindow w({.colora = testing_support::savedFile(row.saved)});
+    w.files.files["colorpre"] = testing_support::examplesFile();
+    ui::Form1& f = w.form;
+    f.Label7[0].onKey(Key::End);
+    for (int at = row.saved - 1; at > row.stop; --at) f.Label7[at].onKey(Key::Left);
+    ASSERT_EQ(f.palette.tabStop(), row.stop);
+    row.act(f, w.files);
+    EXPECT_EQ(f.palette.tabStop(), row.to);
+    for (int i = 0; i < 22; ++i) EXPECT_EQ(f.Label7[i].tabStop(), i == row.to) << "swatch " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TabStop, testing::ValuesIn(kFollows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Window, ThePanelCoversTheBarsAndSwatchesButNotTheBottomRow) {
     Window w;

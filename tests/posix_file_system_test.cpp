@@ -415,6 +415,39 @@ TEST_F(PosixFiles, ARewriteThroughALinkKeepsTheLink) {
     }
 }
 
+// A link put in the file's place after the walk that found the file, just before the rewrite
+// opens it, is not followed: the file it leads to keeps its content.
+TEST_F(PosixFiles, ALinkPutInTheWayDuringARewriteIsNotFollowed) {
+    struct Row {
+        const char* name;
+        bool inPlace;
+        Step swappedBefore;
+        bool ok;  // by rename the new file takes the link's place
+    };
+    const Row rows[] = {
+        {"by_rename", false, Step::Rename, true},
+        {"in_place", true, Step::OpenFile, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : {"colora", "copia", "ajeno"}) fs::remove_all(name);
+        ScratchFolder::write("colora", oldBytes);
+        ScratchFolder::write("ajeno", oldBytes);
+        if (row.inPlace) hardLink();
+        forms::PosixFileSystem swapping([&](Step step) {
+            if (step == row.swappedBefore) {
+                fs::remove("colora");
+                fs::create_symlink("ajeno", "colora");
+            }
+            return Fault{};
+        });
+        const forms::WriteResult written = swapping.replace("colora", newBytes);
+        EXPECT_EQ(written.ok, row.ok) << written.failure;
+        EXPECT_EQ(ScratchFolder::bytes("ajeno"), oldBytes);
+        if (!row.ok) expectNamed(written.failure, "Too many levels of symbolic links");
+    }
+}
+
 TEST_F(PosixFiles, AFileWithoutWritePermissionIsNotReplaced) {
     if (isRoot()) GTEST_SKIP() << "root may write any file";
     ScratchFolder::write("colora", oldBytes);
@@ -630,6 +663,7 @@ TEST_F(PosixFiles, ASaveKeepsTheFilesOwnerGroupModeAndLinks) {
              makeFolder("real", {teacher, classGroup, 02775});
              make("real/colours", oldBytes, shared);
              fs::create_symlink("real/colours", "colora");
+             ASSERT_EQ(::lchown("colora", pupil, pupils), 0);  // the pupil's own link
          },
          pupil,
          "real/colours",
@@ -666,6 +700,25 @@ TEST_F(PosixFiles, ASaveKeepsTheFilesOwnerGroupModeAndLinks) {
     }
 }
 
+// A folder with a default access control list gives it to every new file, the temporary file of
+// a rewrite among them: a file that had no list of its own does not gain the folder's, while a
+// file made new there takes it, as the folder asks.
+TEST_F(PosixFiles, ASaveInAFolderWithADefaultListKeepsAFileWithoutOne) {
+    fs::create_directory("clase");
+    fs::permissions("clase", fs::perms::all);
+    if (!setAttribute("clase", "system.posix_acl_default", aclAlsoFor(pupil)))
+        GTEST_SKIP() << "no access control lists here";
+    ScratchFolder::write("clase/colora", oldBytes);
+    ASSERT_EQ(::chmod("clase/colora", 0640), 0);
+    ::removexattr("clase/colora", "system.posix_acl_access");  // made by hand, without one
+    const auto attributes = attributesOf("clase/colora");
+    EXPECT_TRUE(files_.replace("clase/colora", newBytes).ok);
+    EXPECT_EQ(attributesOf("clase/colora"), attributes);
+    EXPECT_EQ(identityOf("clase/colora").mode, 0640u);
+    EXPECT_TRUE(files_.replace("clase/nuevo", newBytes).ok);
+    EXPECT_EQ(attributesOf("clase/nuevo").count("system.posix_acl_access"), 1u);
+}
+
 // ---- Real disks that refuse ----
 
 TEST_F(PosixFiles, AReadOnlyDiskKeepsTheOldFile) {
@@ -693,22 +746,30 @@ TEST_F(PosixFiles, AFullDiskKeepsTheOldFile) {
         bool inPlace;
         long long beyondFree;  // the new content's size less the free space beside the old file
         bool fits;
+        std::size_t oldSize = 4096;
     };
     const Row rows[] = {
         {"below", false, -20000, true},
         {"at", false, 0, true},
         {"above", false, 1, false},
         {"far_above", false, 100000, false},
-        // In place the old file's own blocks are reused, so the room is the free space and them.
+        // In place the old file's own blocks are reused, so the room is the free space and them;
+        // a rewrite in place takes a page at most, so the disk is filled first.
         {"in_place_at", true, 4096, true},
-        {"in_place_above", true, 4097, false},
+        {"in_place_above", true, 1, false, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove_all("colora");
         fs::remove_all("copia");
-        ScratchFolder::write("colora", std::string(4096, 'o'));
-        if (row.inPlace) hardLink();
+        fs::remove_all("relleno");
+        ScratchFolder::write("colora", std::string(row.oldSize, 'o'));
+        if (row.inPlace) {
+            hardLink();
+            ScratchFolder::write("relleno",
+                                 std::string(static_cast<std::size_t>(disk.freeBytes()), 'r'));
+            ASSERT_EQ(disk.freeBytes(), 0);
+        }
         const std::string before = ScratchFolder::read("colora");
         const long long size = disk.freeBytes() + row.beyondFree;
         ASSERT_GT(size, 0);
@@ -716,7 +777,7 @@ TEST_F(PosixFiles, AFullDiskKeepsTheOldFile) {
         const forms::WriteResult written = files_.replace("colora", bytes);
         EXPECT_EQ(written.ok, row.fits) << written.failure;
         EXPECT_EQ(ScratchFolder::bytes("colora"), row.fits ? bytes : before);
-        EXPECT_EQ(entries().size(), row.inPlace ? 2u : 1u);
+        EXPECT_EQ(entries().size(), row.inPlace ? 3u : 1u);
         if (!row.fits) expectNamed(written.failure, "No space left");
     }
     fs::current_path(folder_);

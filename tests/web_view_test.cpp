@@ -139,4 +139,60 @@ TEST(WebView, ThePanelTakesTheKeysOffWhatItCovers) {
         << "a covered swatch takes no keys";
 }
 
+// The number the first frame gives a name in one of its tables of codes.
+int code(const std::string& frame, const std::string& table, const std::string& name) {
+    const std::regex entry("\"" + table + "\":\\{[^}]*\"" + name + "\":([0-9]+)");
+    std::smatch found;
+    if (!std::regex_search(frame, found, entry)) return -1;
+    return std::stoi(found[1]);
+}
+
+TEST(WebView, KeysArriveByTheCodesOfTheFirstFrameAndTheBrowserKeepsTheOnesNotTaken) {
+    Page page;
+    const int key = code(page.first, "input", "key");
+    ASSERT_GE(key, 0);
+    struct Row {
+        const char* name;
+        forms::Control& (*control)(ui::Form1&);
+        const char* key;
+        bool taken;
+        int red;  // the red light after the key
+    };
+    const Row rows[] = {
+        {"End on the red bar", [](ui::Form1& f) -> forms::Control& { return f.HScroll1; }, "end",
+         true, 255},
+        {"Page Down on the red bar", [](ui::Form1& f) -> forms::Control& { return f.HScroll1; },
+         "pageDown", true, 1},
+        {"Space on the red bar", [](ui::Form1& f) -> forms::Control& { return f.HScroll1; },
+         "space", false, 0},
+        {"Page Down on a swatch", [](ui::Form1& f) -> forms::Control& { return f.Label7[0]; },
+         "pageDown", false, 0},
+        {"Right on a swatch", [](ui::Form1& f) -> forms::Control& { return f.Label7[0]; }, "right",
+         true, 0},
+    };
+    for (const Row& row : rows) {
+        Page p;
+        const int value = code(p.first, "key", row.key);
+        ASSERT_GE(value, 0) << row.key;
+        EXPECT_EQ(p.view.deliver(p.index(row.control(p.form)), static_cast<Input>(key), value),
+                  row.taken)
+            << row.name;
+        EXPECT_EQ(p.form.HScroll1.value(), row.red) << row.name;
+    }
+}
+
+TEST(WebView, TheFocusOpensOnTheFirstStopAndIsHandedOnByTheCore) {
+    Page page;
+    EXPECT_NE(page.first.find("\"focus\":" + std::to_string(page.index(page.form.HScroll1))),
+              std::string::npos);
+    const int examples = page.index(page.form.Command5);
+    page.send(page.form.Command5, Input::Click);
+    EXPECT_NE(page.view.frame(examples).find("\"focus\":" +
+                                             std::to_string(page.index(page.form.Command6))),
+              std::string::npos)
+        << "the button that disabled itself hands the focus on";
+    page.send(page.form.HScroll1, Input::Step, +1);
+    EXPECT_EQ(page.view.frame(page.index(page.form.HScroll1)).find("\"focus\""), std::string::npos);
+}
+
 }  // namespace

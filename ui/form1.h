@@ -6,7 +6,6 @@
 #include "forms/controls.h"
 #include "forms/file_system.h"
 #include "forms/window.h"
-#include "palette/keyboard.h"
 #include "palette/palette.h"
 
 namespace ui {
@@ -37,7 +36,6 @@ public:
     std::string textoinfo;
 
     palette::Palette palette;
-    palette::SwatchKeys swatchKeys{palette, Label7, window};
 
     // Start-up and the fixed drawing.
     void Form_Resize();
@@ -84,6 +82,9 @@ private:
     void saveSeen();
     void deleteSelected();
     void announceShown();
+    // What the swatches that changed say: what each holds, and whether it is selected.
+    void speakSwatches(const palette::Change& change);
+    void speakSwatch(int index);
     void speakAtStart();
 };
 

@@ -314,7 +314,7 @@ void Form1::speakAtStart() {
     speakLight(Label2);
     speakLight(Label3);
     speakInks();
-    palette.speakSwatches();
+    for (int i = 0; i < palette::savedSlots; ++i) speakSwatch(i);
 }
 
 }  // namespace ui

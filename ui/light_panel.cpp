@@ -17,8 +17,7 @@ void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line
     } else {
         beam.setVisible(false);  // the colour stays as it was
     }
-    Shape2.setBackColour(
-        forms::ColourWord::fromRgb(HScroll1.value(), HScroll2.value(), HScroll3.value()));
+    Shape2.setBackColour(palette::seenColour(HScroll1, HScroll2, HScroll3));
     palette.bordes();
     speakLight(label);
     // The bar says its new value itself; the colour seen follows once the keys rest.

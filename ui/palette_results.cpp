@@ -1,5 +1,5 @@
 // What the palette's actions tell a screen reader user they did. The palette's procedures run as
-// they are; the result is read from what they left on the swatches.
+// they are; the result is read from what the palette shows after them.
 #include "forms/announcements.h"
 #include "ui/form1.h"
 #include "ui/words.h"
@@ -13,10 +13,9 @@ constexpr auto kAfterAction = forms::Announcements::When::AfterAction;
 
 void Form1::pick(int index) {
     palette.Label7_Click(index);
-    // A click that selects leaves the swatch without its border; one on a swatch that shows
-    // nothing changes nothing and says nothing.
-    if (Label7[index].border() != forms::Border::None) return;
-    window.announce(words::picked(palette.holds(index), index + 1, Shape2.spoken(),
+    // A click on a swatch that shows nothing selects nothing and says nothing.
+    if (palette.shown().selected != index) return;
+    window.announce(words::picked(palette.shown().holds(index), index + 1, Shape2.spoken(),
                                   HScroll4.value(), HScroll5.value(), HScroll6.value()),
                     kAfterAction);
 }
@@ -26,7 +25,7 @@ void Form1::saveSeen() {
     palette.Command3_Click();
     // A refused save has told why already.
     if (palette.ultimo <= before) return;
-    window.announce(words::saved(palette.ultimo + 1, Label7[palette.ultimo].backColour()),
+    window.announce(words::saved(palette.ultimo + 1, palette.shown().colours[palette.ultimo]),
                     kAfterAction);
 }
 
@@ -34,7 +33,7 @@ void Form1::deleteSelected() {
     const int before = palette.ultimo;
     const int chosen = palette.elegido;
     const forms::ColourWord colour =
-        chosen >= 0 ? Label7[chosen].backColour() : forms::system_colour::buttonFace;
+        chosen >= 0 ? palette.shown().colours[chosen] : forms::system_colour::buttonFace;
     palette.Command4_Click();
     if (chosen < 0 || palette.ultimo >= before) return;
     window.announce(words::deleted(chosen + 1, colour), kAfterAction);

@@ -49,24 +49,26 @@ __attribute__((export_name("velmo_free"))) void velmoFree(char* bytes) {
     delete[] bytes;
 }
 
-// Makes the window and shows it on a screen of the given width; the share labels use the
-// decimal separator of the browser's language.
-__attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator) {
+// Makes the window and shows it on a screen of the given width, at `scalePercent` device pixels
+// to a hundred pixels of the page; the share labels use the decimal separator of the browser's
+// language.
+__attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator,
+                                                            int scalePercent) {
     if (program != nullptr) return;
     program = new Program(static_cast<char>(separator));
-    program->view.start(screenWidthPixels);
+    program->view.start(screenWidthPixels, scalePercent / 100.0);
 }
 
-// The user's input for control `index` of the stacking order.
-__attribute__((export_name("velmo_event"))) void velmoEvent(int index, int input, int value) {
-    if (program != nullptr)
-        program->view.deliver(index, static_cast<forms::web::Input>(input), value);
+// The user's input for control `index` of the stacking order: 1 when the control took it.
+__attribute__((export_name("velmo_event"))) int velmoEvent(int index, int input, int value) {
+    return program != nullptr &&
+           program->view.deliver(index, static_cast<forms::web::Input>(input), value);
 }
 
-// What changed since the last frame, as JSON: returns its length in bytes; velmo_frame_data
-// gives where it lies.
-__attribute__((export_name("velmo_frame"))) std::size_t velmoFrame() {
-    return program != nullptr ? program->view.frame().size() : 0;
+// What changed since the last frame, as JSON, with the focus on control `focused` (-1: none):
+// returns its length in bytes; velmo_frame_data gives where it lies.
+__attribute__((export_name("velmo_frame"))) std::size_t velmoFrame(int focused) {
+    return program != nullptr ? program->view.frame(focused).size() : 0;
 }
 __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
     return program != nullptr ? program->view.lastFrame().data() : "";
@@ -75,9 +77,7 @@ __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
 // The saved colours shown again after the page replaced "colora", as closing the examples shows
 // them; while the examples are shown, they come when the examples are closed.
 __attribute__((export_name("velmo_show_saved"))) void velmoShowSaved() {
-    if (program == nullptr || program->form.palette.examplesShown()) return;
-    program->form.palette.Command5_Click();
-    program->form.palette.Command6_Click();
+    if (program != nullptr) program->form.palette.showSaved();
 }
 
 // Whether a colour file the user loads can stand as "colora": the same reading rules as at

@@ -6,8 +6,9 @@
 
 namespace forms {
 
-// The system calls of a rewrite. One by rename runs Open, Owner, Write, Sync, Close, Rename and
-// SyncFolder; one in place runs OpenFile, Reserve, Write, Truncate and Sync.
+// The system calls of a change. Its lock runs Lock first and Unlock last; a rewrite by rename
+// runs Open, Owner, Write, Sync, Close, Rename and SyncFolder between them, one in place
+// OpenFile, Reserve, Write, Truncate and Sync.
 enum class Step {
     Open,        // create the temporary file
     Owner,       // give it the old file's owner, group, attributes and mode
@@ -19,6 +20,8 @@ enum class Step {
     OpenFile,    // open the file itself, to rewrite it in place
     Reserve,     // reserve the room a longer content needs
     Truncate,    // cut a shorter content's tail
+    Lock,        // take the lock of the file's folder, for one change
+    Unlock,      // let it go
 };
 
 // What a fault hook makes of one system call, so a test can fail each step as a sick disk would.

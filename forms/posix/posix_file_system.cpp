@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "forms/posix/folder_lock.h"
+#include "forms/posix/paths.h"
 #include "forms/posix/rewrite.h"
 #include "forms/posix/system_calls.h"
 #include "forms/posix/temporary_files.h"
@@ -43,8 +45,14 @@ int readAll(int fd, std::string& bytes, std::size_t limit, bool& truncated) {
 
 ReadResult PosixFileSystem::read(const std::string& name) {
     ReadResult result;
+    const posix::Place place = posix::locate(name);
+    if (!place.refused.empty()) {
+        result.status = ReadStatus::Failed;
+        result.reason = place.refused;
+        return result;
+    }
     // Non-blocking, so that a FIFO of that name is refused instead of hanging the window.
-    const int fd = posix::openRetrying(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = posix::openAt(place, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         result.reason = cause(errno);
@@ -71,7 +79,30 @@ ReadResult PosixFileSystem::read(const std::string& name) {
     return result;
 }
 
+// Counts the holds of this file system, so that a rewrite inside one does not lock again.
+class PosixFileSystem::Held final : public ChangeLock {
+public:
+    Held(int& holds, std::unique_ptr<ChangeLock> lock) : holds_(holds), lock_(std::move(lock)) {
+        ++holds_;
+    }
+    ~Held() override { --holds_; }
+
+private:
+    int& holds_;
+    std::unique_ptr<ChangeLock> lock_;
+};
+
+Hold PosixFileSystem::hold(const std::string& name, std::function<void()>) {
+    Hold held = posix::holdFolder(name, hook_, lockWait_);
+    if (held.status == Hold::Status::Held)
+        held.lock = std::make_unique<Held>(holds_, std::move(held.lock));
+    return held;
+}
+
 WriteResult PosixFileSystem::replace(const std::string& name, std::string_view bytes) {
+    if (holds_ > 0) return posix::rewrite(name, bytes, hook_);
+    const Hold held = hold(name, {});
+    if (held.status == Hold::Status::Failed) return {false, held.failure, {}};
     return posix::rewrite(name, bytes, hook_);
 }
 

@@ -19,6 +19,23 @@ namespace forms::posix {
 
 namespace {
 
+constexpr const char* accessList = "system.posix_acl_access";
+
+// The names of a file's extended attributes, none where the file system keeps no attributes;
+// 0, or the errno that stopped the listing.
+int attributeNames(int fd, std::vector<std::string>& list) {
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size < 0) return errno == ENOTSUP ? 0 : errno;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    const ssize_t got = ::flistxattr(fd, names.data(), names.size());
+    if (got < 0) return errno;  // changed meanwhile: the rewrite in place keeps whatever is there
+    for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+        list.emplace_back(names.data() + at);
+        at += list.back().size() + 1;
+    }
+    return 0;
+}
+
 // One rewrite of one file. The new content goes to a temporary file beside the old one, which
 // takes the old file's owner, group, mode and extended attributes and is then renamed over it: the
 // old content stays whole until the rename, and the rename is atomic. Where a rename would change
@@ -59,8 +76,8 @@ private:
 
     const std::string& name_;
     const FaultHook& hook_;
-    std::string path_;
-    std::string temporary_;
+    Place place_;
+    std::string temporary_;  // its name in the file's folder
     int fd_ = -1;
     // A second descriptor of the temporary file that holds its lock until the rename, so that a
     // start of another copy never takes it for abandoned.
@@ -73,12 +90,22 @@ Rewrite::~Rewrite() {
 }
 
 WriteResult Rewrite::run(std::string_view bytes) {
-    if (const std::string why = resolve(name_, path_); !why.empty()) return fail(nullptr, why);
+    place_ = locate(name_);
+    if (!place_.refused.empty()) return fail(nullptr, place_.refused);
     struct stat old {};
-    if (::stat(path_.c_str(), &old) != 0) {
+    if (::fstatat(place_.folder.get(), place_.leaf.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT) return fail(nullptr, errno);
         return byRename(bytes, nullptr);  // a new file
     }
+    // A link put there since the walk is not followed, and only a plain file is replaced.
+    if (S_ISLNK(old.st_mode)) return fail(nullptr, ELOOP);
+    if (S_ISDIR(old.st_mode)) return fail(nullptr, EISDIR);
+    if (!S_ISREG(old.st_mode)) return fail(nullptr, notRegular);
+    // A rename would replace even a file without write permission; refusing keeps the
+    // protection that its owner gave it, as writing into it would.
+    if (::faccessat(place_.folder.get(), place_.leaf.c_str(), W_OK,
+                    AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        return fail(nullptr, errno);
     // A rename would leave the other names with the old content.
     if (old.st_nlink > 1) return inPlace(bytes);
     return byRename(bytes, &old);
@@ -90,9 +117,7 @@ WriteResult Rewrite::fail(const char* when, int error) {
 
 WriteResult Rewrite::fail(const char* when, const std::string& why) {
     discardTemporary();
-    std::string failure = "no se puede guardar «" + name_ + "»";
-    if (when) failure.append(" ").append(when);
-    return {false, failure.append(": ").append(why), {}};
+    return {false, cannotSave(name_, when ? when : "", why), {}};
 }
 
 WriteResult Rewrite::byRename(std::string_view bytes, const struct stat* old) {
@@ -115,13 +140,14 @@ WriteResult Rewrite::byRename(std::string_view bytes, const struct stat* old) {
 
 int Rewrite::openTemporary() {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = temporaryName(path_);
+        const std::string candidate = temporaryName(place_.leaf);
         const Fault fault = ask(Step::Open);
         int error = fault.error;
         if (error == 0) {
             // Created as any new file is, for the user's umask to decide; an old file's own mode
             // is given to it afterwards.
-            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd_ = ::openat(place_.folder.get(), candidate.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0) error = errno;
         }
         if (error == 0) {
@@ -141,7 +167,7 @@ int Rewrite::openTemporary() {
 void Rewrite::discardTemporary() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    if (!temporary_.empty()) ::unlinkat(place_.folder.get(), temporary_.c_str(), 0);
     temporary_.clear();
     if (lock_ >= 0) ::close(lock_);
     lock_ = -1;
@@ -171,25 +197,26 @@ int Rewrite::keepIdentity(const struct stat& old) {
 }
 
 // Every extended attribute of the old file, set on the new one; an attribute this user may not
-// set (a security label, say) keeps the old file by rewriting it in place.
+// set (a security label, say) keeps the old file by rewriting it in place. A folder with a default
+// access control list gives every new file one: a file that had none is not given the folder's.
 int Rewrite::copyAttributes() {
-    const ssize_t size = ::llistxattr(path_.c_str(), nullptr, 0);
-    if (size < 0) return errno == ENOTSUP ? 0 : errno;
-    std::vector<char> names(static_cast<std::size_t>(size));
-    const ssize_t got = ::llistxattr(path_.c_str(), names.data(), names.size());
-    if (got < 0) return errno;  // changed meanwhile: the rewrite in place keeps whatever is there
-    names.resize(static_cast<std::size_t>(got));
-    for (std::size_t at = 0; at < names.size();) {
-        const char* name = names.data() + at;
-        at += std::strlen(name) + 1;
-        const ssize_t length = ::lgetxattr(path_.c_str(), name, nullptr, 0);
+    const Descriptor old(openAt(place_, O_RDONLY | O_NONBLOCK));
+    if (!old.valid()) return errno;
+    std::vector<std::string> names;
+    if (const int e = attributeNames(old.get(), names)) return e;
+    bool ownList = false;
+    for (const std::string& name : names) {
+        ownList = ownList || name == accessList;
+        const ssize_t length = ::fgetxattr(old.get(), name.c_str(), nullptr, 0);
         if (length < 0) return errno;
         std::vector<char> value(static_cast<std::size_t>(length));
-        const ssize_t read = ::lgetxattr(path_.c_str(), name, value.data(), value.size());
+        const ssize_t read = ::fgetxattr(old.get(), name.c_str(), value.data(), value.size());
         if (read < 0) return errno;
-        if (::fsetxattr(fd_, name, value.data(), static_cast<std::size_t>(read), 0) != 0)
+        if (::fsetxattr(fd_, name.c_str(), value.data(), static_cast<std::size_t>(read), 0) != 0)
             return errno;
     }
+    if (!ownList && ::fremovexattr(fd_, accessList) != 0 && errno != ENODATA && errno != ENOTSUP)
+        return errno;
     return 0;
 }
 
@@ -234,7 +261,10 @@ int Rewrite::close() {
 int Rewrite::rename() {
     const Fault fault = ask(Step::Rename);
     if (fault.error != 0) return fault.error;
-    return ::rename(temporary_.c_str(), path_.c_str()) != 0 ? errno : 0;
+    return ::renameat(place_.folder.get(), temporary_.c_str(), place_.folder.get(),
+                      place_.leaf.c_str()) != 0
+               ? errno
+               : 0;
 }
 
 // The rename is only durable once the folder is on disk. When that fails the new content is
@@ -243,7 +273,7 @@ std::string Rewrite::syncFolder() {
     const Fault fault = ask(Step::SyncFolder);
     int error = fault.error;
     if (error == 0) {
-        const int fd = openRetrying(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = ::openat(place_.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
             error = errno;
         } else {
@@ -257,9 +287,9 @@ std::string Rewrite::syncFolder() {
            "» se ha guardado, pero no se pudo asegurar en disco la carpeta: " + cause(error);
 }
 
-// The same file takes the new content, so its owner, group, mode and every hard link stay. The
-// steps are ordered so that the file reads, between any two of them, as the old content or as the
-// new one, never as fewer lines than either:
+// The same file takes the new content, so its owner, group, mode and every hard link stay; old
+// and new content are at most a page each. The steps are ordered so that the file reads, between
+// any two of them, as the old content or as the new one, never as fewer lines than either:
 //   1. a longer content first reserves its room: the file grows by NUL bytes, which a read drops;
 //   2. one write puts the new content at the start, followed by NUL bytes up to the old length
 //      when it is shorter, so no tail of an old line can read as an extra line;
@@ -269,6 +299,17 @@ WriteResult Rewrite::inPlace(std::string_view bytes) {
     if (const int e = openFile()) return fail("al abrir", e);
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return fail("al abrir", errno);
+    // A kill can cut a write only between two pages of it, so a write of one page at the start
+    // of the file is whole or not there; a longer one could leave new bytes before old ones.
+    const long page = std::max(::sysconf(_SC_PAGESIZE), 4096L);
+    if (std::max<off_t>(st.st_size, static_cast<off_t>(bytes.size())) > page) {
+        return fail(nullptr,
+                    "se reescribe en su sitio (tiene otros nombres o no se puede "
+                    "reponer) y pasa de " +
+                        std::to_string(page) +
+                        " bytes, más de lo que una escritura deja entero si el programa "
+                        "se corta");
+    }
     std::string old(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t got = 0;
     while (got < old.size()) {
@@ -314,7 +355,7 @@ WriteResult Rewrite::inPlace(std::string_view bytes) {
 int Rewrite::openFile() {
     const Fault fault = ask(Step::OpenFile);
     if (fault.error != 0) return fault.error;
-    fd_ = openRetrying(path_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    fd_ = openAt(place_, O_RDWR);
     return fd_ < 0 ? errno : 0;
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,11 @@ constexpr const char* ending = ".tmp";
 // locking it, when a process of another machine or container, whose pid means nothing here,
 // could not yet be seen to be writing it.
 constexpr std::time_t staleAfterSeconds = 60;
+
+// A killed rewrite leaves one name; a start looks at no more than these, whatever the folder
+// holds, so that a folder filled with such names on purpose does not slow every start.
+constexpr int entriesLookedAt = 20000;
+constexpr int candidatesLookedAt = 1000;
 
 bool digits(const std::string& text, std::size_t from, std::size_t to, bool hex = false) {
     if (from >= to) return false;
@@ -47,7 +53,8 @@ bool running(pid_t pid) {
 std::string temporaryName(const std::string& path) {
     static const std::uint64_t salt = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
                                       static_cast<std::uint64_t>(std::random_device{}());
-    static std::uint64_t counter = 0;
+    // Threads of one process may each rewrite a file.
+    static std::atomic<std::uint64_t> counter = 0;
     char tag[80];
     std::snprintf(tag, sizeof tag, "%ld.%016llx-%llu", static_cast<long>(::getpid()),
                   static_cast<unsigned long long>(salt),
@@ -74,19 +81,30 @@ pid_t creatorOf(const std::string& entry, const std::string& base) {
 }
 
 int removeStaleTemporaries(const std::string& name) {
-    std::string path;
-    resolve(name, path);  // a file that cannot be rewritten still has its leftovers cleared
-    const std::string folder = folderOf(path);
-    const std::string base = baseOf(path);
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return 0;
+    // Only beside a file this user may use: a stranger's link leads to nothing of ours.
+    const Place place = locate(name);
+    if (!place.refused.empty()) return 0;
+    const int folder = ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return 0;
+    DIR* dir = ::fdopendir(folder);
+    if (dir == nullptr) {
+        ::close(folder);
+        return 0;
+    }
     int removed = 0;
+    int looked = 0;
+    int named = 0;
+    // Anyone who may write the folder can fill it with such names: the start looks at a bounded
+    // share of them, and a later start at the next.
     while (const dirent* entry = ::readdir(dir)) {
+        if (++looked > entriesLookedAt || named >= candidatesLookedAt) break;
         const std::string entryName = entry->d_name;
-        const pid_t pid = creatorOf(entryName, base);
-        if (pid <= 0 || running(pid)) continue;
-        const std::string file = besides(folder, entryName);
-        const int fd = openRetrying(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const pid_t pid = creatorOf(entryName, place.leaf);
+        if (pid <= 0) continue;
+        ++named;
+        if (running(pid)) continue;
+        const int fd =
+            ::openat(folder, entryName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};
         struct stat now {};
@@ -94,8 +112,10 @@ int removeStaleTemporaries(const std::string& name) {
         // cannot take, or a system without locks, keeps the file.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
             std::time(nullptr) - st.st_mtime >= staleAfterSeconds &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(file.c_str(), &now) == 0 &&
-            now.st_ino == st.st_ino && now.st_dev == st.st_dev && ::unlink(file.c_str()) == 0)
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder, entryName.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_ino == st.st_ino && now.st_dev == st.st_dev &&
+            ::unlinkat(folder, entryName.c_str(), 0) == 0)
             ++removed;
         ::close(fd);
     }

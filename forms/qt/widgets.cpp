@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include "forms/geometry.h"
+#include "forms/pixels.h"
 #include "forms/qt/colours.h"
 #include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
@@ -23,31 +25,11 @@ QFont zoomed(QFont font, double zoom) {
     return font;
 }
 
-// A border of `thickness` device pixels just inside `box`, its four sides alike.
-void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {
-    const int t = std::min({thickness, box.width(), box.height()});
-    painter.fillRect(box.x(), box.y(), box.width(), t, colour);
-    painter.fillRect(box.x(), box.bottom() + 1 - t, box.width(), t, colour);
-    painter.fillRect(box.x(), box.y(), t, box.height(), colour);
-    painter.fillRect(box.right() + 1 - t, box.y(), t, box.height(), colour);
-}
-
 // Whether a point of the widget, in its logical pixels, falls on the device box.
 bool onBox(const QWidget* widget, const QPointF& position, const QRect& box, double ratio) {
     const QPointF inWindow = widget->mapTo(widget->window(), position) * ratio;
     return box.contains(QPoint(static_cast<int>(std::floor(inWindow.x())),
                                static_cast<int>(std::floor(inWindow.y()))));
-}
-
-void syncCommon(QWidget* widget, const Control& control) {
-    widget->setVisible(control.visible());
-    // Qt raises an accessibility event at every assignment, of the same text too: each sync of a
-    // step would send a screen reader a description and a name that did not change.
-    const QString tip = QString::fromStdString(control.toolTip());
-    if (widget->toolTip() != tip) widget->setToolTip(tip);
-    if (widget->accessibleDescription() != tip) widget->setAccessibleDescription(tip);
-    const QString name = QString::fromStdString(control.spoken());
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 // The key as the controls know it; keys with Control, Alt or Meta are left to the widgets.
@@ -72,6 +54,10 @@ std::optional<Key> keyOf(const QKeyEvent& event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return Key::Enter;
+        case Qt::Key_PageUp:
+            return Key::PageUp;
+        case Qt::Key_PageDown:
+            return Key::PageDown;
         default:
             return std::nullopt;
     }
@@ -105,8 +91,28 @@ QStyle* shortBarStyle() {
 
 }  // namespace
 
-ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch)
-    : QScrollBar(Qt::Horizontal, parent), bar_(bar), dispatch_(std::move(dispatch)) {
+void syncCommon(QWidget* widget, const Control& control) {
+    widget->setVisible(control.visible());
+    // Qt raises an accessibility event at every assignment, of the same text too: each sync of a
+    // step would send a screen reader a description and a name that did not change.
+    const QString tip = QString::fromStdString(control.toolTip());
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
+    if (widget->accessibleDescription() != tip) widget->setAccessibleDescription(tip);
+    const QString name = QString::fromStdString(control.spoken());
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {
+    for (const PixelRect& side :
+         borderSides({box.x(), box.y(), box.width(), box.height()}, thickness))
+        painter.fillRect(side.x, side.y, side.width, side.height, colour);
+}
+
+ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch, PressKey pressKey)
+    : QScrollBar(Qt::Horizontal, parent),
+      bar_(bar),
+      dispatch_(std::move(dispatch)),
+      pressKey_(std::move(pressKey)) {
     setRange(bar.minimum(), bar.maximum());
     setSingleStep(ScrollBar::step);
     setPageStep(ScrollBar::step);  // a click in the trough moves one step too
@@ -140,24 +146,15 @@ void ScrollBarView::paintEvent(QPaintEvent* event) {
 }
 
 void ScrollBarView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            dispatch_([this] { bar_.stepBy(-1); });
-            return;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            dispatch_([this] { bar_.stepBy(+1); });
-            return;
-        default:
-            QScrollBar::keyPressEvent(event);
-    }
+    const auto key = keyOf(*event);
+    if (!key || !pressKey_(bar_, *key)) QScrollBar::keyPressEvent(event);
 }
 
-LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch)
+LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch, PressKey pressKey)
     : QWidget(parent),
       label_(label),
       dispatch_(std::move(dispatch)),
+      pressKey_(std::move(pressKey)),
       design_(toQFont(label.font())),
       base_(design_),
       fit_{base_} {
@@ -223,8 +220,7 @@ void LabelView::mouseMoveEvent(QMouseEvent*) {
 
 void LabelView::keyPressEvent(QKeyEvent* event) {
     const auto key = keyOf(*event);
-    if (!key || !label_.onKey) return QWidget::keyPressEvent(event);
-    dispatch_([this, key] { label_.onKey(*key); });
+    if (!key || !pressKey_(label_, *key)) QWidget::keyPressEvent(event);
 }
 
 ButtonView::ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch)
@@ -266,66 +262,24 @@ void ButtonView::paintEvent(QPaintEvent* event) {
     paintFocusMark(*this);
 }
 
-LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    sync();
-}
-
-void LineView::sync() {
-    syncCommon(this, line_);
-    update();
-}
-
-void LineView::place(const Scale& scale) {
-    // The window's lines run across or down: a band of the line's width, centred on the line as a
-    // pen of that width would be, from the first end up to the second.
-    scale_ = scale;
-    const int width = scale.pixels(line_.pixelWidth());
-    const QPoint from = scale.point(line_.from().x, line_.from().y);
-    const QPoint to = scale.point(line_.to().x, line_.to().y);
-    if (from.y() == to.y())
-        device_ = QRect(std::min(from.x(), to.x()), from.y() - width / 2,
-                        std::abs(to.x() - from.x()), width);
-    else
-        device_ = QRect(from.x() - width / 2, std::min(from.y(), to.y()), width,
-                        std::abs(to.y() - from.y()));
-    setGeometry(scale.holding(device_));
-    update();
-}
-
 void LineView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    painter.fillRect(device_, toQColor(line_.colour(), palette()));
-}
-
-ShapeView::ShapeView(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    sync();
-}
-
-void ShapeView::sync() {
-    syncCommon(this, shape_);
-    update();
-}
-
-void ShapeView::place(const Scale& scale) {
-    scale_ = scale;
-    device_ = scale.box(shape_.rect());
-    setGeometry(scale.holding(device_));
-    update();
+    painter.fillRect(device_, toQColor(control_.colour(), palette()));
 }
 
 void ShapeView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    painter.fillRect(device_, toQColor(shape_.backColour(), palette()));
-    drawBorder(painter, device_, scale_.pixels(1), toQColor(shape_.borderColour(), palette()));
+    painter.fillRect(device_, toQColor(control_.backColour(), palette()));
+    drawBorder(painter, device_, scale_.pixels(1), toQColor(control_.borderColour(), palette()));
 }
 
-PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch)
+PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch,
+                         PressKey pressKey)
     : QWidget(parent),
       picture_(picture),
       pictures_(std::move(pictures)),
-      dispatch_(std::move(dispatch)) {
+      dispatch_(std::move(dispatch)),
+      pressKey_(std::move(pressKey)) {
     if (!picture.toolTip().empty()) setCursor(Qt::PointingHandCursor);
     trackFocus(*this);
     sync();
@@ -351,10 +305,8 @@ void PictureView::paintEvent(QPaintEvent*) {
 }
 
 void PictureView::keyPressEvent(QKeyEvent* event) {
-    // A picture that takes the focus is pressed like a button.
     const auto key = keyOf(*event);
-    if (key != Key::Space && key != Key::Enter) return QWidget::keyPressEvent(event);
-    dispatch_([this] { picture_.click(); });
+    if (!key || !pressKey_(picture_, *key)) QWidget::keyPressEvent(event);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {

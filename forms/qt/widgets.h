@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <QColor>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include <QWidget>
 
 #include "forms/controls.h"
+#include "forms/geometry.h"
+#include "forms/pixels.h"
 #include "forms/qt/fonts.h"
 #include "forms/qt/scale.h"
 
@@ -18,6 +22,12 @@ namespace forms::qt {
 
 // Runs a piece of the program's input handling, then brings every widget up to date.
 using Dispatch = std::function<void(const std::function<void()>&)>;
+
+// Runs a key pressed on a control through the program; gives whether the key was the control's.
+using PressKey = std::function<bool(Control& control, Key key)>;
+
+// A border of `thickness` device pixels just inside `box`, its four sides alike.
+void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour);
 
 // The pictures by name, drawn for `scale` device pixels to a pixel of the design.
 using Pictures = std::function<QPixmap(const std::string& name, double scale)>;
@@ -41,7 +51,7 @@ protected:
 
 class ScrollBarView final : public QScrollBar, public ControlView {
 public:
-    ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch);
+    ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch, PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
@@ -53,11 +63,12 @@ protected:
 private:
     ScrollBar& bar_;
     Dispatch dispatch_;
+    PressKey pressKey_;
 };
 
 class LabelView final : public QWidget, public ControlView {
 public:
-    LabelView(Label& label, QWidget* parent, Dispatch dispatch);
+    LabelView(Label& label, QWidget* parent, Dispatch dispatch, PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
@@ -72,6 +83,7 @@ protected:
 private:
     Label& label_;
     Dispatch dispatch_;
+    PressKey pressKey_;
     QFont design_;       // the font as designed
     QFont base_;         // the font at the device's scale
     FittedCaption fit_;  // the font and squeeze that fit the caption
@@ -95,37 +107,62 @@ private:
     Pictures pictures_;
 };
 
-class LineView final : public QWidget, public ControlView {
+// Copies what every control has onto its widget: shown or not, tool tip, spoken name.
+void syncCommon(QWidget* widget, const Control& control);
+
+// The device box of a control that only paints it.
+inline PixelRect deviceBox(const Line& line, double scale) {
+    return lineBand(line, scale);
+}
+inline PixelRect deviceBox(const Shape& shape, double scale) {
+    return toDevice(shape.rect(), scale);
+}
+
+// A control that paints its own box in device pixels and takes no input: a line, a shape.
+template <typename C>
+class PaintedView : public QWidget, public ControlView {
 public:
-    LineView(Line& line, QWidget* parent);
-    void sync() override;
+    PaintedView(C& control, QWidget* parent) : QWidget(parent), control_(control) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void sync() override {
+        syncCommon(this, control_);
+        update();
+    }
     QWidget* widget() override { return this; }
-    void place(const Scale& scale) override;
+    void place(const Scale& scale) override {
+        scale_ = scale;
+        device_ = scale.place(deviceBox(control_, scale.device()));
+        setGeometry(scale.holding(device_));
+        update();
+    }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Line& line_;
+    C& control_;
 };
 
-class ShapeView final : public QWidget, public ControlView {
+class LineView final : public PaintedView<Line> {
 public:
-    ShapeView(Shape& shape, QWidget* parent);
-    void sync() override;
-    QWidget* widget() override { return this; }
-    void place(const Scale& scale) override;
+    // Synced once made whole: its first spoken name gives it its role for a screen reader.
+    LineView(Line& line, QWidget* parent) : PaintedView(line, parent) { sync(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
 
-private:
-    Shape& shape_;
+class ShapeView final : public PaintedView<Shape> {
+public:
+    // Synced once made whole: its first spoken name gives it its role for a screen reader.
+    ShapeView(Shape& shape, QWidget* parent) : PaintedView(shape, parent) { sync(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class PictureView final : public QWidget, public ControlView {
 public:
-    PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch);
+    PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch,
+                PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     // Whether a click on the picture does anything: then it is pressed like a button.
@@ -142,6 +179,7 @@ private:
     Pictures pictures_;
     QPixmap pixmap_;  // at the device's scale
     Dispatch dispatch_;
+    PressKey pressKey_;
 };
 
 // The text box: a read-only editor, made the first time the box is shown.

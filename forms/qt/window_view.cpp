@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "forms/focus.h"
+#include "forms/keys.h"
 #include "forms/pixels.h"
 #include "forms/qt/accessible.h"
 #include "forms/qt/colours.h"
@@ -24,17 +26,13 @@
 namespace forms::qt {
 namespace {
 
-// The frame and title bar that the window's outer size counts on; the desktop draws its own.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 510;
-
 ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictures& pictures,
-                      const Dispatch& dispatch) {
+                      const Dispatch& dispatch, const PressKey& pressKey) {
     switch (control.kind()) {
         case Kind::ScrollBar:
-            return new ScrollBarView(static_cast<ScrollBar&>(control), parent, dispatch);
+            return new ScrollBarView(static_cast<ScrollBar&>(control), parent, dispatch, pressKey);
         case Kind::Label:
-            return new LabelView(static_cast<Label&>(control), parent, dispatch);
+            return new LabelView(static_cast<Label&>(control), parent, dispatch, pressKey);
         case Kind::Button: {
             auto& button = static_cast<Button&>(control);
             return new ButtonView(button, pictures, parent, dispatch);
@@ -44,7 +42,8 @@ ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictu
         case Kind::Shape:
             return new ShapeView(static_cast<Shape&>(control), parent);
         case Kind::Picture: {
-            return new PictureView(static_cast<Picture&>(control), pictures, parent, dispatch);
+            return new PictureView(static_cast<Picture&>(control), pictures, parent, dispatch,
+                                   pressKey);
         }
         case Kind::TextBox:
             return new TextBoxView(static_cast<TextBox&>(control), parent);
@@ -97,6 +96,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       window_(window),
+      focusKeeper_(window),
       pictures_(pictures),
       errors_(errors) {
     installAccessibleRoles();
@@ -114,8 +114,13 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     const Dispatch dispatch = [this](const std::function<void()>& action) {
         this->dispatch(action);
     };
+    const PressKey pressKey = [this](Control& control, Key key) {
+        bool taken = false;
+        this->dispatch([&] { taken = forms::pressKey(window_, control, key); });
+        return taken;
+    };
     for (Control* control : window.stacking())  // back to front: later widgets lie on top
-        views_.emplace_back(control, makeView(*control, this, pictures, dispatch));
+        views_.emplace_back(control, makeView(*control, this, pictures, dispatch, pressKey));
 
     QWidget* previous = nullptr;
     for (Control* control : window.tabOrder()) {
@@ -160,46 +165,19 @@ void WindowView::announce() {
 }
 
 void WindowView::updateFocus(QWidget* focusBefore) {
-    bool covering = false;
+    Control* holder = nullptr;
     for (auto& [control, widget] : keyboard_) {
-        const bool covered = window_.covered(*control);
-        covering = covering || covered;
-        // A swatch takes the focus only from the keyboard: a click leaves it where it was.
-        const Qt::FocusPolicy policy = !control->tabStop() || covered   ? Qt::NoFocus
-                                       : control->kind() == Kind::Label ? Qt::TabFocus
-                                                                        : Qt::StrongFocus;
+        const Qt::FocusPolicy policy = !isTabStop(window_, *control) ? Qt::NoFocus
+                                       : clickTakesFocus(*control)   ? Qt::StrongFocus
+                                                                     : Qt::TabFocus;
         if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
+        if (focusBefore && (widget == focusBefore || widget->isAncestorOf(focusBefore)))
+            holder = control;
     }
-    // The focus goes back where it was once nothing is covered any more; a control that cannot
-    // take it any more (a button that disabled itself, the closed panel) hands it to the next one
-    // in the keyboard order.
-    QWidget* target = nullptr;
-    if (covering && !covering_) {
-        focusUncovered_ = focusBefore;
-    } else if (!covering && covering_ && takesFocus(focusUncovered_)) {
-        target = focusUncovered_;
-    }
-    covering_ = covering;
-    if (!target && focusBefore && !takesFocus(focusBefore)) target = nextInOrder(focusBefore);
-    if (target && focusBefore && target != focusWidget()) passFocus(*focusBefore, *target);
-}
-
-bool WindowView::takesFocus(const QWidget* widget) const {
-    return widget && widget->isVisible() && widget->isEnabled() &&
-           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-}
-
-QWidget* WindowView::nextInOrder(const QWidget* from) const {
-    const auto at = std::find_if(keyboard_.begin(), keyboard_.end(), [from](const auto& entry) {
-        return entry.second == from || entry.second->isAncestorOf(from);
-    });
-    if (at == keyboard_.end()) return nullptr;
-    const std::size_t start = static_cast<std::size_t>(at - keyboard_.begin());
-    for (std::size_t step = 1; step < keyboard_.size(); ++step) {
-        QWidget* next = keyboard_[(start + step) % keyboard_.size()].second;
-        if (takesFocus(next)) return next;
-    }
-    return nullptr;
+    Control* target = focusKeeper_.follow(holder);
+    if (!target) return;
+    QWidget* to = widgetOf(*target);
+    if (to != focusWidget()) passFocus(*focusBefore, *to);
 }
 
 QWidget* WindowView::widgetOf(const Control& control) const {
@@ -310,9 +288,7 @@ QRect WindowView::pixelBounds(const DrawOp& op) const {
         return QRect(scale_.point(op.x1, op.y1), found->second)
             .adjusted(-margin, -margin, margin, margin);
     }
-    // A box covers its far edges too: one pixel of the design beyond them.
-    const int edge = scale_.pixels(1);
-    return scale_.box(op.x1, op.y1, op.x2, op.y2).adjusted(0, 0, edge, edge);
+    return scale_.place(boxBetween(op.x1, op.y1, op.x2, op.y2, scale_.device()));
 }
 
 void WindowView::paintEvent(QPaintEvent* event) {
@@ -339,17 +315,10 @@ void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
     for (const DrawOp& op : shown_) {
         if (!area.intersects(pixelBounds(op))) continue;  // text costs much even where clipped
         switch (op.kind) {
-            case DrawOp::Kind::OutlineBox: {
+            case DrawOp::Kind::OutlineBox:
                 // Four sides of one pixel of the design each, the far ones included.
-                const QRect box = pixelBounds(op);
-                const int t = std::min({scale_.pixels(1), box.width(), box.height()});
-                const QColor c = toQColor(op.colour, pal);
-                painter.fillRect(box.x(), box.y(), box.width(), t, c);
-                painter.fillRect(box.x(), box.bottom() + 1 - t, box.width(), t, c);
-                painter.fillRect(box.x(), box.y(), t, box.height(), c);
-                painter.fillRect(box.right() + 1 - t, box.y(), t, box.height(), c);
+                drawBorder(painter, pixelBounds(op), scale_.pixels(1), toQColor(op.colour, pal));
                 break;
-            }
             case DrawOp::Kind::FilledBox:
                 painter.fillRect(pixelBounds(op), toQColor(op.colour, pal));
                 break;
@@ -384,13 +353,10 @@ void WindowView::reportSize() {
     // The program sees the size of its form, which the zoom and the projector only draw bigger.
     const auto& design = window_.design();
     if (projector_ || size() == clientSize(zoom_)) {
-        window_.resized(design.clientWidth + kFrameWidth, design.clientHeight + kFrameHeight,
-                        state);
+        window_.clientResized(design.clientWidth, design.clientHeight, state);
         return;
     }
-    window_.resized(static_cast<int>(width() * kTwipsPerPixel / zoom_ + 0.5) + kFrameWidth,
-                    static_cast<int>(height() * kTwipsPerPixel / zoom_ + 0.5) + kFrameHeight,
-                    state);
+    window_.clientResized(toTwips(width(), zoom_), toTwips(height(), zoom_), state);
 }
 
 void WindowView::changeEvent(QEvent* event) {
@@ -423,12 +389,7 @@ bool WindowView::event(QEvent* event) {
 void WindowView::applySize() {
     if (projector_) return;  // the screen's size, until the projector is left
     // The client area keeps its size; the desktop adds whatever frame it draws.
-    const double zoom = zoom_;
-    auto logical = [zoom](int twips) {
-        return static_cast<int>(std::floor(twips * zoom / kTwipsPerPixel + 0.5));
-    };
-    setFixedSize(logical(window_.outerWidth() - kFrameWidth),
-                 logical(window_.outerHeight() - kFrameHeight));
+    setFixedSize(toDevice(window_.clientWidth(), zoom_), toDevice(window_.clientHeight(), zoom_));
 }
 
 void WindowView::applyLeft() {

@@ -11,12 +11,12 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 #include "forms/qt/announcer.h"
+#include "forms/focus.h"
 #include "forms/qt/note.h"
 #include "forms/qt/scale.h"
 #include "forms/qt/widgets.h"
@@ -88,8 +88,6 @@ protected:
 
 private:
     void updateFocus(QWidget* focusBefore);
-    bool takesFocus(const QWidget* widget) const;
-    QWidget* nextInOrder(const QWidget* from) const;
     void reportSize();
     void applySize();
     void applyLeft();
@@ -106,6 +104,7 @@ private:
     void announce();
 
     Window& window_;
+    FocusKeeper focusKeeper_;
     Pictures pictures_;
     Scale scale_;
     double zoom_ = 1;  // the user's, kept while the projector fits the form to the screen
@@ -120,9 +119,7 @@ private:
     QElapsedTimer clock_;  // the announcements' time
     std::vector<std::pair<Control*, ControlView*>> views_;
     std::vector<std::pair<Control*, QWidget*>> keyboard_;  // the keyboard order
-    bool covering_ = false;             // a control in front covers some of the keyboard order
-    QPointer<QWidget> focusUncovered_;  // where the focus was before, to go back to
-    std::vector<DrawOp> shown_;         // the operations as last painted
+    std::vector<DrawOp> shown_;                            // the operations as last painted
     std::uint64_t shownRevision_ = 0;
     QRegion lastDamage_;
     mutable std::unordered_map<std::string, QSize> textSizes_;  // by weight and text

@@ -31,15 +31,22 @@ Velmo.Renderer = class {
     return { css: `${font.bold ? 'bold ' : ''}${pixels}px "${face}"`, pixels, face };
   }
 
-  // Input for control `index`: click 0, step 1, release 2, mouse move 3.
+  // Input for control `index`, by the module's name for it: gives whether the control took it.
   send(index, input, value = 0) {
     const started = performance.now();
-    this.program.event(index, input, value);
+    const taken = this.program.event(index, this.codes.input[input], value);
     this.update();
     if (this.onInput) this.onInput(started);
+    return taken;
   }
 
-  update() { this.apply(this.program.frame()); }
+  // A key pressed on control `index`: the browser keeps the keys that the control does not take.
+  sendKey(index, event) {
+    const code = this.keyboard.code(event);
+    if (code !== undefined && this.send(index, 'key', code)) event.preventDefault();
+  }
+
+  update() { this.apply(this.program.frame(this.keyboard ? this.keyboard.focused() : -1)); }
 
   apply(frame) {
     if (frame.window) this.build(frame);
@@ -50,7 +57,7 @@ Velmo.Renderer = class {
     }
     if (frame.surface) this.paintSurface(frame.surface);
     if (frame.notices) this.tell(frame.notices);
-    this.keyboard(frame);
+    this.keyboard.apply(frame);
   }
 
   // What the program tells the user: each line to the console and the page's notes, and what
@@ -86,6 +93,8 @@ Velmo.Renderer = class {
   }
 
   build(frame) {
+    this.codes = frame.codes;
+    this.drawing = frame.window.pictures;
     const { width, height, back } = frame.window;
     this.width = width;
     this.height = height;
@@ -108,61 +117,7 @@ Velmo.Renderer = class {
       this.views[control.index] = view;
       root.append(view.element);  // later elements lie on top, as in the stacking order
     }
-    this.tabOrder = frame.tabOrder.map((index) => this.views[index]);
-    for (const view of this.tabOrder) {
-      if (!view.focusTarget) view.focusTarget = view.element;
-    }
-    for (const view of this.views)
-      if (!this.tabOrder.includes(view) && view.focusTarget) view.focusTarget.tabIndex = -1;
-    this.firstFocus = this.tabOrder[0];
-    root.addEventListener('focusin', (e) => {
-      this.focused = this.tabOrder.find((view) => view.focusTarget === e.target) || null;
-    });
-    root.addEventListener('focusout', (e) => {
-      if (e.relatedTarget && !root.contains(e.relatedTarget)) this.focused = null;
-    });
-  }
-
-  // Tab goes through the controls in the desktop's keyboard order, stopping only where the
-  // program lets it; a control that can no longer hold the focus hands it to the next one, and
-  // gets it back once it can take it again.
-  keyboard(frame) {
-    if (frame.focusable) {
-      frame.focusable.forEach((focusable, place) => {
-        this.tabOrder[place].focusTarget.tabIndex = focusable ? place + 1 : -1;
-      });
-    }
-    const takes = (view) => view && view.focusTarget.tabIndex > 0 && !view.element.hidden &&
-      !view.focusTarget.disabled;
-    if (frame.focus !== undefined) {
-      this.views[frame.focus].focusTarget.focus();
-      this.left = null;
-      return;
-    }
-    const active = document.activeElement;
-    let current = this.tabOrder.find((view) => view.focusTarget === active);
-    // A control hidden with the focus drops it to the page; it is still the one to hand it on.
-    if (!current && (active === document.body || !active) && this.focused &&
-        !takes(this.focused)) current = this.focused;
-    if (this.left && takes(this.left) && (!current || current === this.movedTo)) {
-      this.left.focusTarget.focus();
-      this.left = null;
-      return;
-    }
-    if (!current || takes(current)) return;
-    const place = this.tabOrder.indexOf(current);
-    for (let step = 1; step < this.tabOrder.length; ++step) {
-      const next = this.tabOrder[(place + step) % this.tabOrder.length];
-      if (!takes(next)) continue;
-      this.left = current;
-      this.movedTo = next;
-      next.focusTarget.focus();
-      return;
-    }
-  }
-
-  focusFirst() {
-    if (this.firstFocus) this.firstFocus.focusTarget.focus();
+    this.keyboard = new Velmo.Keyboard(root, this.views, frame.tabOrder, frame.codes);
   }
 
   create(control) {
@@ -178,8 +133,11 @@ Velmo.Renderer = class {
     const index = control.index;
     switch (control.kind) {
       case 'bar':
-        view.bar = new Velmo.ScrollBar(element, control.rect, (input, value) =>
-          this.send(index, input, value));
+        view.bar = new Velmo.ScrollBar(element, control.rect, {
+          step: (direction) => this.send(index, 'step', direction),
+          release: (value) => this.send(index, 'release', value),
+        });
+        element.addEventListener('keydown', (e) => this.sendKey(index, e));
         view.focusTarget = element;
         break;
       case 'label': {
@@ -193,40 +151,30 @@ Velmo.Renderer = class {
           e.preventDefault();  // a swatch takes the focus only from the keyboard
           if (e.button === 0) pressed = true;
         });
-        const keys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4, End: 5,
-                       ' ': 6, Enter: 7 };
-        element.addEventListener('keydown', (e) => {
-          if (!(e.key in keys)) return;
-          e.preventDefault();
-          this.send(index, 4, keys[e.key]);
-        });
+        element.addEventListener('keydown', (e) => this.sendKey(index, e));
         element.addEventListener('mouseup', (e) => {
           if (e.button !== 0 || !pressed) return;
           pressed = false;
-          this.send(index, 0);
+          this.send(index, 'click');
         });
         element.addEventListener('mouseleave', () => { pressed = false; });
-        element.addEventListener('mousemove', () => this.send(index, 3));
+        element.addEventListener('mousemove', () => this.send(index, 'mouseMove'));
         break;
       }
       case 'button': {
         element.type = 'button';
         element.append(this.picture(control.picture));
-        element.addEventListener('click', () => this.send(index, 0));
+        element.addEventListener('click', () => this.send(index, 'click'));
         view.focusTarget = element;
         break;
       }
       case 'picture': {
         element.append(this.picture(control.picture));
-        element.addEventListener('click', () => this.send(index, 0));
+        element.addEventListener('click', () => this.send(index, 'click'));
+        element.addEventListener('keydown', (e) => this.sendKey(index, e));
         if (control.toolTip) {
           element.style.cursor = 'pointer';
           element.setAttribute('role', 'button');
-          element.addEventListener('keydown', (e) => {
-            if (e.key !== ' ' && e.key !== 'Enter') return;
-            e.preventDefault();
-            this.send(index, 0);
-          });
           view.focusTarget = element;
         }
         break;
@@ -252,10 +200,11 @@ Velmo.Renderer = class {
     return view;
   }
 
+  // A picture from the drawing the module chose for the page's scale.
   picture(name) {
-    const source = this.pictures[name];
+    const source = this.pictures[name + this.drawing.suffix];
     if (!source) return document.createElement('span');
-    return Velmo.xpmCanvas(source, this.scale);
+    return Velmo.xpmCanvas(source, this.drawing.percent / 100);
   }
 
   show(view, change) {
@@ -309,7 +258,7 @@ Velmo.Renderer = class {
   // A caption too wide for its label is squeezed sideways at its own height, in the narrow face,
   // rather than shrunk to a tiny one; below 0.6 of its width the face gets smaller instead.
   fitCaption(view) {
-    const { element, caption, state } = view;
+    const { caption, state } = view;
     const room = state.rect[2] - 1;
     caption.textContent = state.caption;
     caption.style.transform = '';
@@ -330,7 +279,6 @@ Velmo.Renderer = class {
     }
     caption.style.font = css;
     if (advance > room) caption.style.transform = `scaleX(${room / advance})`;
-    void element;
   }
 
   // The box keeps its 38 columns in view: the face shrinks until a full line fits.
@@ -354,16 +302,15 @@ Velmo.Renderer = class {
     c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
     c.fillStyle = this.back;
     c.fillRect(0, 0, this.width, this.height);
-    for (const [kind, word, x, y, a, b] of ops) {
+    for (const [kind, word, x, y, a, b, ...sides] of ops) {
       c.fillStyle = Velmo.Renderer.colour(word);
       if (kind === 'fill') {
         c.fillRect(x, y, a, b);
       } else if (kind === 'outline') {
-        // One pixel wide, on the box's outermost pixels.
-        c.fillRect(x, y, a, 1);
-        c.fillRect(x, y + b - 1, a, 1);
-        c.fillRect(x, y, 1, b);
-        c.fillRect(x + a - 1, y, 1, b);
+        // The module gives its four sides as boxes.
+        const boxes = [x, y, a, b, ...sides];
+        for (let i = 0; i < boxes.length; i += 4)
+          c.fillRect(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
       } else {
         c.font = `${kind === 'bold' ? 'bold ' : ''}11px "Velmo Sans"`;
         c.textBaseline = 'alphabetic';

@@ -1,9 +1,10 @@
 // The desktop's horizontal scroll bar: two arrows, a trough and a thumb. An arrow or a click in the
-// trough steps by 1 (repeating while held), the arrow keys step the focused bar, and a dragged
-// thumb moves on its own until it is let go, when the bar takes its value once.
+// trough steps by 1 (repeating while held), and a dragged thumb moves on its own until it is let
+// go, when the bar takes its value once. Its keys are the module's.
 'use strict';
 Velmo.ScrollBar = class {
-  // `send(input, value)` delivers a step (input 1) or a release (input 2) to the control.
+  // `send.step(direction)` delivers a step of -1 or +1 to the control, `send.release(value)` the
+  // thumb let go at a value.
   constructor(element, rect, send) {
     this.element = element;
     this.send = send;
@@ -17,26 +18,25 @@ Velmo.ScrollBar = class {
     element.classList.add('velmo-bar');
     element.setAttribute('role', 'scrollbar');
     element.setAttribute('aria-orientation', 'horizontal');
-    const part = (name, text) => {
+    const part = (name) => {
       const div = document.createElement('div');
       div.className = 'velmo-bar-' + name;
-      if (text) div.textContent = text;
       element.append(div);
       return div;
     };
-    this.left = part('left');
-    this.right = part('right');
+    this.lowerArrow = part('left');
+    this.higherArrow = part('right');
     this.trough = part('trough');
     this.thumb = part('thumb');
-    this.left.style.width = this.right.style.width = this.arrow + 'px';
+    this.lowerArrow.style.width = this.higherArrow.style.width = this.arrow + 'px';
     this.trough.style.left = this.arrow + 'px';
     this.trough.style.width = width - 2 * this.arrow + 'px';
     this.thumb.style.width = this.thumbLength + 'px';
     this.height = height;
     this.width = width;
 
-    this.left.addEventListener('mousedown', (e) => this.hold(e, -1));
-    this.right.addEventListener('mousedown', (e) => this.hold(e, +1));
+    this.lowerArrow.addEventListener('mousedown', (e) => this.hold(e, -1));
+    this.higherArrow.addEventListener('mousedown', (e) => this.hold(e, +1));
     this.trough.addEventListener('mousedown', (e) => {
       const x = e.clientX - element.getBoundingClientRect().left;
       // Held in the trough, the thumb steps until it reaches the pointer.
@@ -45,7 +45,6 @@ Velmo.ScrollBar = class {
                                                    : x >= this.thumbLeft() + this.thumbLength));
     });
     this.thumb.addEventListener('mousedown', (e) => this.startDrag(e));
-    element.addEventListener('keydown', (e) => this.key(e));
   }
 
   travel() { return this.width - 2 * this.arrow - this.thumbLength; }
@@ -67,10 +66,10 @@ Velmo.ScrollBar = class {
     if (event.button !== 0) return;
     event.preventDefault();
     this.element.focus();
-    this.send(1, direction);
+    this.send.step(direction);
     let timer = setTimeout(function repeat() {
       if (!goOn()) return;
-      this.send(1, direction);
+      this.send.step(direction);
       timer = setTimeout(repeat.bind(this), 50);
     }.bind(this), 500);
     const stop = () => {
@@ -98,23 +97,10 @@ Velmo.ScrollBar = class {
       window.removeEventListener('mousemove', move);
       window.removeEventListener('mouseup', up);
       this.dragging = null;
-      this.send(2, value);
+      this.send.release(value);
       this.thumb.style.left = this.thumbLeft() + 'px';
     };
     window.addEventListener('mousemove', move);
     window.addEventListener('mouseup', up);
-  }
-
-  key(event) {
-    const steps = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1, PageUp: -1,
-                    PageDown: 1 };
-    if (event.key in steps) {
-      this.send(1, steps[event.key]);
-    } else if (event.key === 'Home' || event.key === 'End') {
-      this.send(2, event.key === 'Home' ? 0 : this.maximum);
-    } else {
-      return;
-    }
-    event.preventDefault();
   }
 };

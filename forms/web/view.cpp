@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "forms/controls.h"
+#include "forms/drawings.h"
+#include "forms/geometry.h"
+#include "forms/keys.h"
 #include "forms/pixels.h"
 
 namespace forms::web {
 namespace {
-
-// The frame and title bar that the window's outer size counts on, as on the desktop.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 510;
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -47,67 +47,70 @@ void fontField(Json& json, const Font& font) {
         .close();
 }
 
-// The pixels a line covers. A line of width w on a pixel row covers w rows centred on it, the odd
-// one below; along its length it covers its first end and stops before its last, as a flat cap
-// does on the desktop.
-PixelRect linePixels(const Line& line) {
-    const int x1 = toPixels(line.from().x), y1 = toPixels(line.from().y);
-    const int x2 = toPixels(line.to().x), y2 = toPixels(line.to().y);
-    const int w = line.pixelWidth();
-    if (y1 == y2) return {std::min(x1, x2), y1 - w / 2, std::abs(x2 - x1), w};
-    if (x1 == x2) return {x1 - w / 2, std::min(y1, y2), w, std::abs(y2 - y1)};
-    return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
-}
-
-// A drawing operation's box from (x1, y1) to (x2, y2), both corners included.
-PixelRect corners(float x1, float y1, float x2, float y2) {
-    const int a = toPixels(x1), b = toPixels(y1), c = toPixels(x2), d = toPixels(y2);
-    return {std::min(a, c), std::min(b, d), std::abs(c - a) + 1, std::abs(d - b) + 1};
-}
+// The names the page knows the codes by.
+constexpr std::pair<const char*, Input> kInputs[] = {
+    {"click", Input::Click},         {"step", Input::Step}, {"release", Input::Release},
+    {"mouseMove", Input::MouseMove}, {"key", Input::Key},
+};
+constexpr std::pair<const char*, Key> kKeys[] = {
+    {"left", Key::Left},         {"right", Key::Right}, {"up", Key::Up},
+    {"down", Key::Down},         {"home", Key::Home},   {"end", Key::End},
+    {"space", Key::Space},       {"enter", Key::Enter}, {"pageUp", Key::PageUp},
+    {"pageDown", Key::PageDown},
+};
 
 }  // namespace
 
-WebView::WebView(Window& window) : window_(window), controls_(window.stacking()) {}
+WebView::WebView(Window& window)
+    : window_(window), focusKeeper_(window), controls_(window.stacking()) {}
 
-void WebView::start(int screenWidthPixels) {
+void WebView::start(int screenWidthPixels, double deviceScale) {
+    drawing_ = drawingFor(deviceScale);
     window_.setScreenWidth(screenWidthPixels * kTwipsPerPixel);
     const auto& design = window_.design();
-    window_.resized(design.clientWidth + kFrameWidth, design.clientHeight + kFrameHeight,
-                    WindowState::Normal);
+    window_.clientResized(design.clientWidth, design.clientHeight, WindowState::Normal);
     window_.activated();
+    // The window opens with the focus on the first control of its keyboard order.
+    if (!window_.tabOrder().empty()) window_.setFocus(*window_.tabOrder().front());
 }
 
-void WebView::deliver(int control, Input input, int value) {
-    if (control < 0 || control >= static_cast<int>(controls_.size())) return;
+bool WebView::deliver(int control, Input input, int value) {
+    if (control < 0 || control >= static_cast<int>(controls_.size())) return false;
     Control& c = *controls_[static_cast<std::size_t>(control)];
+    if (input == Input::Key) {
+        if (value < 0 || value > static_cast<int>(Key::PageDown)) return false;
+        return pressKey(window_, c, static_cast<Key>(value));
+    }
     switch (c.kind()) {
         case Kind::ScrollBar: {
             auto& bar = static_cast<ScrollBar&>(c);
             if (input == Input::Step) bar.stepBy(value);
             if (input == Input::Release) bar.release(value);
-            break;
+            return input == Input::Step || input == Input::Release;
         }
         case Kind::Label: {
             auto& label = static_cast<Label&>(c);
-            // A covered control takes no keys, as the information panel covers the swatches.
-            if (input == Input::Key && label.onKey && !window_.covered(label))
-                label.onKey(static_cast<Key>(value));
             if (input == Input::Click && label.onClick) label.onClick();
             if (input == Input::MouseMove && label.onMouseMove) label.onMouseMove();
-            break;
+            return input == Input::Click || input == Input::MouseMove;
         }
         case Kind::Button:
             if (input == Input::Click) static_cast<Button&>(c).click();
-            break;
+            return input == Input::Click;
         case Kind::Picture:
             if (input == Input::Click) static_cast<Picture&>(c).click();
-            break;
+            return input == Input::Click;
         default:
-            break;
+            return false;
     }
 }
 
-const std::string& WebView::frame() {
+int WebView::indexOf(const Control* control) const {
+    const auto at = std::find(controls_.begin(), controls_.end(), control);
+    return at == controls_.end() ? -1 : static_cast<int>(at - controls_.begin());
+}
+
+const std::string& WebView::frame(int focused) {
     json_.reset();
     json_.open();
     const bool whole = !described_;
@@ -122,7 +125,7 @@ const std::string& WebView::frame() {
     window_.takeMoved();
     if (whole || window_.surface().revision() != shownRevision_) describeSurface();
     describeNotices();
-    describeKeyboard(whole);
+    describeKeyboard(whole, focused);
     json_.close();
     described_ = true;
     return json_.text();
@@ -137,13 +140,23 @@ void WebView::describeWindow() {
         .field("width", toPixels(design.clientWidth))
         .field("height", toPixels(design.clientHeight))
         .field("icon", design.icon)
+        .key("pictures")
+        .open()
+        .field("percent", static_cast<int>(drawing_ * 100 + 0.5))
+        .field("suffix", drawingName("", drawing_))
+        .close()
         .close();
     json_.key("tabOrder").openArray();
     for (Control* control : window_.tabOrder()) {
-        const auto at = std::find(controls_.begin(), controls_.end(), control);
-        if (at != controls_.end()) json_.value(static_cast<int>(at - controls_.begin()));
+        const int index = indexOf(control);
+        if (index >= 0) json_.value(index);
     }
     json_.closeArray();
+    json_.key("codes").open().key("input").open();
+    for (const auto& [name, input] : kInputs) json_.field(name, static_cast<int>(input));
+    json_.close().key("key").open();
+    for (const auto& [name, key] : kKeys) json_.field(name, static_cast<int>(key));
+    json_.close().close();
 }
 
 void WebView::describeControl(int index, bool whole) {
@@ -176,7 +189,7 @@ void WebView::describeControl(int index, bool whole) {
         }
         case Kind::Line: {
             const auto& line = static_cast<const Line&>(c);
-            rectField(json_, "rect", linePixels(line));
+            rectField(json_, "rect", lineBand(line, 1));
             json_.field("colour", line.colour().word());
             break;
         }
@@ -212,24 +225,26 @@ void WebView::describeNotices() {
     json_.closeArray();
 }
 
-// Which controls of the keyboard order Tab stops at now: those that are a stop and that nothing
-// covers; whether they are shown and enabled the page knows from their own state. And where the
-// program asked the focus to go.
-void WebView::describeKeyboard(bool whole) {
+// Which controls of the keyboard order Tab stops at now; whether they are shown and enabled the
+// page knows from their own state. And where the focus goes: where the program asked, else
+// where it is handed on.
+void WebView::describeKeyboard(bool whole, int focused) {
     const auto& order = window_.tabOrder();
     std::vector<bool> focusable(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        focusable[i] = order[i]->tabStop() && !window_.covered(*order[i]);
+    for (std::size_t i = 0; i < order.size(); ++i) focusable[i] = isTabStop(window_, *order[i]);
     if (whole || focusable != focusable_) {
         json_.key("focusable").openArray();
         for (const bool f : focusable) json_.value(f);
         json_.closeArray();
         focusable_ = std::move(focusable);
     }
-    if (Control* asked = window_.takeFocusRequest()) {
-        const auto at = std::find(controls_.begin(), controls_.end(), asked);
-        if (at != controls_.end()) json_.field("focus", static_cast<int>(at - controls_.begin()));
-    }
+    Control* holder = focused >= 0 && focused < static_cast<int>(controls_.size())
+                          ? controls_[static_cast<std::size_t>(focused)]
+                          : nullptr;
+    if (std::find(order.begin(), order.end(), holder) == order.end()) holder = nullptr;
+    Control* handedOn = focusKeeper_.follow(holder);
+    Control* asked = window_.takeFocusRequest();
+    if (Control* to = asked ? asked : handedOn) json_.field("focus", indexOf(to));
 }
 
 void WebView::describeSurface() {
@@ -239,10 +254,17 @@ void WebView::describeSurface() {
     for (const DrawOp& op : surface.ops()) {
         json_.openArray();
         switch (op.kind) {
-            case DrawOp::Kind::OutlineBox:
+            case DrawOp::Kind::OutlineBox: {
+                // Its four sides, as filled boxes.
+                json_.value("outline").value(op.colour.word());
+                const PixelRect box = boxBetween(op.x1, op.y1, op.x2, op.y2, 1);
+                for (const PixelRect& r : borderSides(box, designPixels(1, 1)))
+                    json_.value(r.x).value(r.y).value(r.width).value(r.height);
+                break;
+            }
             case DrawOp::Kind::FilledBox: {
-                const PixelRect r = corners(op.x1, op.y1, op.x2, op.y2);
-                json_.value(op.kind == DrawOp::Kind::OutlineBox ? "outline" : "fill")
+                const PixelRect r = boxBetween(op.x1, op.y1, op.x2, op.y2, 1);
+                json_.value("fill")
                     .value(op.colour.word())
                     .value(r.x)
                     .value(r.y)

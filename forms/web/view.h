@@ -4,18 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "forms/focus.h"
 #include "forms/web/json.h"
 #include "forms/window.h"
 
 namespace forms::web {
 
-// What the page's renderer can send to a control.
+// What the page's renderer can send to a control. The page takes the numbers from the first frame,
+// which names each of these and each forms::Key.
 enum class Input {
-    Click = 0,      // a button, a label or a picture pressed and let go
-    Step = 1,       // a scroll bar's arrow, trough or arrow key; the value is -1 or +1
-    Release = 2,    // a scroll bar's thumb let go at the value
-    MouseMove = 3,  // the pointer moved over a label
-    Key = 4,        // a key pressed while the control has the focus; the value is a forms::Key
+    Click,      // a button, a label or a picture pressed and let go
+    Step,       // a scroll bar's arrow or trough; the value is -1 or +1
+    Release,    // a scroll bar's thumb let go at the value
+    MouseMove,  // the pointer moved over a label
+    Key,        // a key pressed while the control has the focus; the value is a forms::Key
 };
 
 // The window shown in a browser. The page draws what frame() describes, sends the user's input
@@ -28,12 +30,15 @@ public:
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
 
-    // The page shows the window as the desktop does: its size, then its activation.
-    void start(int screenWidthPixels);
-    // The input goes into the control, which runs the window's procedure.
-    void deliver(int control, Input input, int value);
-    // Everything on the first call, then only what changed since the previous one.
-    const std::string& frame();
+    // The page shows the window as the desktop does: its size, then its activation. `deviceScale`
+    // is the screen's device pixels to a pixel of the page, which chooses the pictures' drawings.
+    void start(int screenWidthPixels, double deviceScale = 1);
+    // The input goes into the control, which runs the window's procedure. Gives whether the
+    // control took it: a key that was not the control's is left to the browser.
+    bool deliver(int control, Input input, int value);
+    // Everything on the first call, then only what changed since the previous one. `focused` is
+    // the control that holds the keyboard focus, or held it until it was hidden; -1 for none.
+    const std::string& frame(int focused = -1);
     const std::string& lastFrame() const { return json_.text(); }
 
 private:
@@ -41,10 +46,13 @@ private:
     void describeControl(int index, bool whole);
     void describeSurface();
     void describeNotices();
-    void describeKeyboard(bool whole);
+    void describeKeyboard(bool whole, int focused);
+    int indexOf(const Control* control) const;
 
     Window& window_;
+    FocusKeeper focusKeeper_;
     std::vector<Control*> controls_;
+    double drawing_ = 1;  // the scale of the pictures' drawings
     std::uint64_t shownRevision_ = 0;
     std::vector<bool> focusable_;  // by place in the keyboard order, as last described
     bool described_ = false;

@@ -1,5 +1,6 @@
 // The module's loader: the few functions of WASI that the C library asks for, and the page's own
-// functions for the files. Written for this one module, so it needs no library.
+// functions for the files. Written for this one module, so it needs no library; a module that
+// asks for anything else is refused at once, rather than failing later where it is called.
 'use strict';
 const Velmo = {};
 
@@ -15,12 +16,9 @@ Velmo.load = async (bytes, files, onError) => {
   let pendingRead = null;
 
   const wasi = {
-    environ_sizes_get(countPtr, sizePtr) {
-      view().setUint32(countPtr, 0, true);
-      view().setUint32(sizePtr, 0, true);
-      return 0;
-    },
-    environ_get() { return 0; },
+    // The C library closes and seeks its standard streams when it ends; they are not files here.
+    fd_close() { return badFile; },
+    fd_seek() { return badFile; },
     // Standard error, one line at a time: what the desktop prints there, the page shows.
     fd_write(fd, iovs, count, writtenPtr) {
       let written = 0;
@@ -38,7 +36,6 @@ Velmo.load = async (bytes, files, onError) => {
       }
       return 0;
     },
-    proc_exit(code) { throw new Error('velmo: exit ' + code); },
   };
   const velmo = {
     file_read(namePtr, nameLength) {
@@ -57,14 +54,13 @@ Velmo.load = async (bytes, files, onError) => {
       return files.replace(text(namePtr, nameLength), u8().slice(bytesPtr, bytesPtr + length));
     },
   };
-  // Whatever else the C library imports is never called on the page's road: it answers "not
-  // supported", so a new import does not stop the page from loading.
+  const provided = { velmo, wasi_snapshot_preview1: wasi };
   const imports = {};
   for (const { module: from, name } of WebAssembly.Module.imports(module)) {
+    const own = provided[from] && provided[from][name];
+    if (!own) throw new Error(`velmo: the module asks for ${from}.${name}, which the page lacks`);
     imports[from] = imports[from] || {};
-    const own = from === 'velmo' ? velmo : from === 'wasi_snapshot_preview1' ? wasi : {};
-    imports[from][name] = own[name] || (from === 'velmo' ? () => -5 : (() => 52));
-    if (!own[name] && from !== 'velmo' && name.startsWith('fd_')) imports[from][name] = () => badFile;
+    imports[from][name] = own;
   }
   const instance = await WebAssembly.instantiate(module, imports);
   const exports = instance.exports;
@@ -82,10 +78,11 @@ Velmo.load = async (bytes, files, onError) => {
     }
   };
   return {
-    start: (screenWidth, separator) => exports.velmo_start(screenWidth, separator),
-    event: (control, input, value) => exports.velmo_event(control, input, value),
-    frame: () => {
-      const length = exports.velmo_frame();
+    start: (screenWidth, separator, scale) =>
+      exports.velmo_start(screenWidth, separator, Math.round(scale * 100)),
+    event: (control, input, value) => exports.velmo_event(control, input, value) !== 0,
+    frame: (focused) => {
+      const length = exports.velmo_frame(focused);
       return JSON.parse(text(exports.velmo_frame_data(), length));
     },
     checkColours(bytes, truncated) {

@@ -2,8 +2,11 @@
 // deleting in turn. Each save and delete starts from the file as it is now, so neither copy
 // throws away what the other saved, and a delete removes only the colour its user chose. A save
 // into a palette that the other copy filled is tested in palette_editing_test.
+#include <chrono>
+#include <future>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fault_support.h"
@@ -108,6 +111,65 @@ TEST_F(TwoCopies, ManyTurnsAtRandomKeepEveryColourNotDeleted) {
         ASSERT_EQ(readBytes("colora").value_or(""), fileOf(file)) << "turn " << turn;
     }
 }
+
+// Copy A is stopped inside its rewrite, copy B saves meanwhile, then A goes on: the file must
+// hold the two changes made one after the other, in either order, and both copies say nothing
+// went wrong. Without a lock around each change, B's save is lost (by rename) or the file mixes
+// the two contents (in place).
+struct Race {
+    const char* name;
+    bool inPlace;
+    bool aDeletes;  // A deletes colour 1, else saves colour 10
+    std::vector<int> aFirst;
+    std::vector<int> bFirst;
+};
+
+class PausedRewrite : public WorkingFolder, public testing::WithParamInterface<Race> {};
+
+TEST_P(PausedRewrite, LetsTheOtherCopyWaitAndLosesNothing) {
+    const Race& race = GetParam();
+    writeBytes("colora", fileOf({0, 1, 2}));
+    if (race.inPlace) fs::create_hard_link("colora", "copia");
+    std::promise<void> paused;
+    std::promise<void> resume;
+    const std::shared_future<void> resumed = resume.get_future().share();
+    bool first = true;
+    Program a(std::make_unique<forms::PosixFileSystem>([&](forms::Step step) {
+        if (step == forms::Step::Write && first) {
+            first = false;
+            paused.set_value();
+            resumed.wait();
+        }
+        return forms::Fault{};
+    }));
+    Program b;
+    if (race.aDeletes) a.form.Label7[1].onClick();
+    std::thread copyA([&] {
+        if (race.aDeletes) {
+            a.form.Command4.click();
+        } else {
+            a.save(10);
+        }
+    });
+    paused.get_future().wait();
+    std::thread copyB([&] { b.save(20); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    resume.set_value();
+    copyA.join();
+    copyB.join();
+    const std::string now = readBytes("colora").value_or("");
+    EXPECT_TRUE(now == fileOf(race.aFirst) || now == fileOf(race.bFirst)) << now;
+    EXPECT_EQ(a.told(), "");
+    EXPECT_EQ(b.told(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PausedRewrite,
+    testing::Values(Race{"by_rename_save", false, false, {0, 1, 2, 10, 20}, {0, 1, 2, 20, 10}},
+                    Race{"by_rename_delete", false, true, {0, 2, 20}, {0, 2, 20}},
+                    Race{"in_place_save", true, false, {0, 1, 2, 10, 20}, {0, 1, 2, 20, 10}},
+                    Race{"in_place_delete", true, true, {0, 2, 20}, {0, 2, 20}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace faults

@@ -1,0 +1,57 @@
+// The keyboard: Tab goes through the controls in the window's keyboard order, stopping only where
+// the module lets it, and the module says where the focus goes when the window changes under it.
+// Keys reach the module by the codes it names in its first frame.
+'use strict';
+Velmo.Keyboard = class {
+  // `views`: the controls' views by index; `tabOrder`: their indexes in the keyboard order;
+  // `codes`: the module's numbers for its keys.
+  constructor(root, views, tabOrder, codes) {
+    this.views = views;
+    this.tabOrder = tabOrder.map((index) => views[index]);
+    this.codes = codes;
+    this.last = null;  // the control of the keyboard order that had the focus last
+    for (const view of this.tabOrder) {
+      if (!view.focusTarget) view.focusTarget = view.element;
+    }
+    for (const view of views)
+      if (!this.tabOrder.includes(view) && view.focusTarget) view.focusTarget.tabIndex = -1;
+    root.addEventListener('focusin', (e) => {
+      this.last = this.tabOrder.find((view) => view.focusTarget === e.target) || null;
+    });
+    root.addEventListener('focusout', (e) => {
+      if (e.relatedTarget && !root.contains(e.relatedTarget)) this.last = null;
+    });
+  }
+
+  // The module's code for the key of a keyboard event, or undefined: keys with Control, Alt or
+  // Meta are the browser's.
+  code(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return undefined;
+    const name = Velmo.Keyboard.names[event.key];
+    return name === undefined ? undefined : this.codes.key[name];
+  }
+
+  // The index of the control that holds the focus, or that held it until it was hidden (the
+  // browser then drops the focus to the page); -1 for none.
+  focused() {
+    const active = document.activeElement;
+    let view = this.tabOrder.find((v) => v.focusTarget === active);
+    if (!view && (!active || active === document.body)) view = this.last;
+    return view ? this.views.indexOf(view) : -1;
+  }
+
+  apply(frame) {
+    if (frame.focusable) {
+      frame.focusable.forEach((focusable, place) => {
+        this.tabOrder[place].focusTarget.tabIndex = focusable ? place + 1 : -1;
+      });
+    }
+    if (frame.focus !== undefined) this.views[frame.focus].focusTarget.focus();
+  }
+};
+
+// The browser's names of the keys that the module knows, and the module's names for them.
+Velmo.Keyboard.names = {
+  ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', Home: 'home',
+  End: 'end', ' ': 'space', Enter: 'enter', PageUp: 'pageUp', PageDown: 'pageDown',
+};
