@@ -1,7 +1,8 @@
 #include "app/pictures.h"
 
-#include <cmath>
 #include <string_view>
+
+#include "forms/drawings.h"
 
 // The pictures are XPM, which is C source: they are compiled in and become pixmaps without an
 // image decoder. Reading a PNG would have Qt load its image format plugins, and the JPEG library
@@ -67,7 +68,7 @@ struct Named {
     const char* const* xpm;
 };
 
-// Each picture at its own size first, then in growing scales.
+// Each picture at every scale it is drawn at (forms/drawings.h).
 constexpr Named kPictures[] = {
     {"close", 1, close_xpm},
     {"close", 1.5, close_1_5x_xpm},
@@ -124,23 +125,17 @@ constexpr Named kPictures[] = {
 }  // namespace
 
 QPixmap picture(const std::string& name, double scale) {
-    // The drawing made for this scale; between two, the next one up, made smaller smoothly; above
-    // the largest, the largest made bigger. Only the picture asked for is decoded.
+    // Only the picture asked for is decoded.
+    const double drawn = forms::drawingFor(scale);
     const Named* best = nullptr;
-    for (const Named& p : kPictures) {
-        if (p.name != name) continue;
-        best = &p;
-        if (p.scale >= scale) break;
-    }
+    for (const Named& p : kPictures)
+        if (p.name == name && p.scale == drawn) best = &p;
     if (!best) return {};
-    QPixmap drawn(best->xpm);
-    if (best->scale == scale) return drawn;
-    auto resized = [&](int side) {
-        const double design = std::floor(side / best->scale + 0.5);
-        return static_cast<int>(std::floor(design * scale + 0.5));
-    };
-    return drawn.scaled(resized(drawn.width()), resized(drawn.height()), Qt::IgnoreAspectRatio,
-                        Qt::SmoothTransformation);
+    QPixmap drawing(best->xpm);
+    if (drawn == scale) return drawing;
+    return drawing.scaled(forms::shownSide(drawing.width(), drawn, scale),
+                          forms::shownSide(drawing.height(), drawn, scale), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
 }
 
 }  // namespace app

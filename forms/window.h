@@ -73,8 +73,20 @@ public:
         moved_ = true;
     }
 
+    // The frame and title bar that the outer size counts on; each desktop draws its own, and the
+    // page its own title bar.
+    static constexpr int kFrameWidth = 120;
+    static constexpr int kFrameHeight = 510;
+    // The client area within the outer size.
+    int clientWidth() const { return outerWidth_ - kFrameWidth; }
+    int clientHeight() const { return outerHeight_ - kFrameHeight; }
+
     // What the desktop reports: the screen's width, a new frame size or state.
     void setScreenWidth(int twips) { screenWidth_ = twips; }
+    // A client area of that size, inside the frame.
+    void clientResized(int clientWidth, int clientHeight, WindowState state) {
+        resized(clientWidth + kFrameWidth, clientHeight + kFrameHeight, state);
+    }
     void resized(int outerWidth, int outerHeight, WindowState state) {
         outerWidth_ = outerWidth;
         outerHeight_ = outerHeight;

@@ -49,12 +49,14 @@ __attribute__((export_name("velmo_free"))) void velmoFree(char* bytes) {
     delete[] bytes;
 }
 
-// Makes the window and shows it on a screen of the given width; the share labels use the
-// decimal separator of the browser's language.
-__attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator) {
+// Makes the window and shows it on a screen of the given width, at `scalePercent` device pixels
+// to a hundred pixels of the page; the share labels use the decimal separator of the browser's
+// language.
+__attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator,
+                                                            int scalePercent) {
     if (program != nullptr) return;
     program = new Program(static_cast<char>(separator));
-    program->view.start(screenWidthPixels);
+    program->view.start(screenWidthPixels, scalePercent / 100.0);
 }
 
 // The user's input for control `index` of the stacking order: 1 when the control took it.

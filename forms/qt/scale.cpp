@@ -9,26 +9,12 @@
 
 namespace forms::qt {
 
-int Scale::x(double twips) const {
-    return origin.x() + toDevice(twips, device());
+QRect Scale::place(const PixelRect& device) const {
+    return {origin.x() + device.x, origin.y() + device.y, device.width, device.height};
 }
 
-int Scale::y(double twips) const {
-    return origin.y() + toDevice(twips, device());
-}
-
-QRect Scale::box(double x1, double y1, double x2, double y2) const {
-    const int left = x(std::min(x1, x2)), right = x(std::max(x1, x2));
-    const int top = y(std::min(y1, y2)), bottom = y(std::max(y1, y2));
-    return {left, top, right - left, bottom - top};
-}
-
-QRect Scale::box(const Rect& twips) const {
-    return box(twips.left, twips.top, twips.left + twips.width, twips.top + twips.height);
-}
-
-int Scale::pixels(double designPixels) const {
-    return std::max(1, static_cast<int>(std::floor(designPixels * device() + 0.5)));
+QPoint Scale::point(double x, double y) const {
+    return origin + QPoint(toDevice(x, device()), toDevice(y, device()));
 }
 
 QRect Scale::holding(const QRect& device) const {
@@ -36,11 +22,9 @@ QRect Scale::holding(const QRect& device) const {
     const int top = static_cast<int>(std::floor(device.top() / ratio));
     const int right = static_cast<int>(std::ceil((device.right() + 1) / ratio));
     const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio));
-    // Between device pixels Qt rounds the clip of each side on its own; one more logical pixel
-    // all round keeps the box inside it.
-    const int margin = ratio == std::floor(ratio) ? 0 : 1;
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))
-        .adjusted(-margin, -margin, margin, margin);
+    // Qt rounds the clip to the nearest device pixel, and a side already lies at or beyond the
+    // box's own: the box stays whole without a margin (the high-density test paints every side).
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 QRect Scale::nearest(const QRect& device) const {

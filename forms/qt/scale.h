@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include "forms/control.h"
+#include "forms/pixels.h"
 
 class QWidget;
 
@@ -12,7 +13,8 @@ namespace forms::qt {
 
 // How big the fixed layout is drawn: the zoom the user chose (or the projector's fit) on top of the
 // screen's own device pixel ratio, and where the form's top-left corner falls in the window.
-// Everything the binding draws itself is placed in device pixels through this one mapping.
+// Every box comes from the core's mapping of twips to device pixels (forms/pixels.h); this only
+// moves it to the form's corner.
 struct Scale {
     double zoom = 1;
     double ratio = 1;  // the screen's device pixels to a logical pixel
@@ -21,14 +23,12 @@ struct Scale {
     // Device pixels to a pixel of the design.
     double device() const { return zoom * ratio; }
 
-    int x(double twips) const;
-    int y(double twips) const;
-    QPoint point(double x, double y) const { return {this->x(x), this->y(y)}; }
-    // The box between two corners, in device pixels; the far edges are excluded.
-    QRect box(double x1, double y1, double x2, double y2) const;
-    QRect box(const Rect& twips) const;
-    // A length given in pixels of the design, such as a line's width: never less than one.
-    int pixels(double designPixels) const;
+    // The core's device pixels in the window.
+    QRect place(const PixelRect& device) const;
+    QPoint point(double x, double y) const;
+    QRect box(const Rect& twips) const { return place(toDevice(twips, device())); }
+    // A length given in pixels of the design, such as a border: never less than one.
+    int pixels(double design) const { return designPixels(design, device()); }
 
     // The widget geometry, in logical pixels, that holds a device box whole: Qt clips a widget to
     // its logical rectangle, which at a fractional ratio ends between device pixels.

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include "forms/geometry.h"
+#include "forms/pixels.h"
 #include "forms/qt/colours.h"
 #include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
@@ -23,28 +25,11 @@ QFont zoomed(QFont font, double zoom) {
     return font;
 }
 
-// A border of `thickness` device pixels just inside `box`, its four sides alike.
-void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {
-    const int t = std::min({thickness, box.width(), box.height()});
-    painter.fillRect(box.x(), box.y(), box.width(), t, colour);
-    painter.fillRect(box.x(), box.bottom() + 1 - t, box.width(), t, colour);
-    painter.fillRect(box.x(), box.y(), t, box.height(), colour);
-    painter.fillRect(box.right() + 1 - t, box.y(), t, box.height(), colour);
-}
-
 // Whether a point of the widget, in its logical pixels, falls on the device box.
 bool onBox(const QWidget* widget, const QPointF& position, const QRect& box, double ratio) {
     const QPointF inWindow = widget->mapTo(widget->window(), position) * ratio;
     return box.contains(QPoint(static_cast<int>(std::floor(inWindow.x())),
                                static_cast<int>(std::floor(inWindow.y()))));
-}
-
-void syncCommon(QWidget* widget, const Control& control) {
-    widget->setVisible(control.visible());
-    widget->setToolTip(QString::fromStdString(control.toolTip()));
-    widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
-    // Setting a new name announces it to a screen reader (Qt raises NameChanged).
-    widget->setAccessibleName(QString::fromStdString(control.spoken()));
 }
 
 // The key as the controls know it; keys with Control, Alt or Meta are left to the widgets.
@@ -105,6 +90,20 @@ QStyle* shortBarStyle() {
 }
 
 }  // namespace
+
+void syncCommon(QWidget* widget, const Control& control) {
+    widget->setVisible(control.visible());
+    widget->setToolTip(QString::fromStdString(control.toolTip()));
+    widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
+    // Setting a new name announces it to a screen reader (Qt raises NameChanged).
+    widget->setAccessibleName(QString::fromStdString(control.spoken()));
+}
+
+void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {
+    for (const PixelRect& side :
+         borderSides({box.x(), box.y(), box.width(), box.height()}, thickness))
+        painter.fillRect(side.x, side.y, side.width, side.height, colour);
+}
 
 ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch, PressKey pressKey)
     : QScrollBar(Qt::Horizontal, parent),
@@ -260,59 +259,15 @@ void ButtonView::paintEvent(QPaintEvent* event) {
     paintFocusMark(*this);
 }
 
-LineView::LineView(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    sync();
-}
-
-void LineView::sync() {
-    syncCommon(this, line_);
-    update();
-}
-
-void LineView::place(const Scale& scale) {
-    // The window's lines run across or down: a band of the line's width, centred on the line as a
-    // pen of that width would be, from the first end up to the second.
-    scale_ = scale;
-    const int width = scale.pixels(line_.pixelWidth());
-    const QPoint from = scale.point(line_.from().x, line_.from().y);
-    const QPoint to = scale.point(line_.to().x, line_.to().y);
-    if (from.y() == to.y())
-        device_ = QRect(std::min(from.x(), to.x()), from.y() - width / 2,
-                        std::abs(to.x() - from.x()), width);
-    else
-        device_ = QRect(from.x() - width / 2, std::min(from.y(), to.y()), width,
-                        std::abs(to.y() - from.y()));
-    setGeometry(scale.holding(device_));
-    update();
-}
-
 void LineView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    painter.fillRect(device_, toQColor(line_.colour(), palette()));
-}
-
-ShapeView::ShapeView(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    sync();
-}
-
-void ShapeView::sync() {
-    syncCommon(this, shape_);
-    update();
-}
-
-void ShapeView::place(const Scale& scale) {
-    scale_ = scale;
-    device_ = scale.box(shape_.rect());
-    setGeometry(scale.holding(device_));
-    update();
+    painter.fillRect(device_, toQColor(control_.colour(), palette()));
 }
 
 void ShapeView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    painter.fillRect(device_, toQColor(shape_.backColour(), palette()));
-    drawBorder(painter, device_, scale_.pixels(1), toQColor(shape_.borderColour(), palette()));
+    painter.fillRect(device_, toQColor(control_.backColour(), palette()));
+    drawBorder(painter, device_, scale_.pixels(1), toQColor(control_.borderColour(), palette()));
 }
 
 PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch,

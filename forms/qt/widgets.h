@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <QColor>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include <QWidget>
 
 #include "forms/controls.h"
+#include "forms/geometry.h"
+#include "forms/pixels.h"
 #include "forms/qt/fonts.h"
 #include "forms/qt/scale.h"
 
@@ -21,6 +25,9 @@ using Dispatch = std::function<void(const std::function<void()>&)>;
 
 // Runs a key pressed on a control through the program; gives whether the key was the control's.
 using PressKey = std::function<bool(Control& control, Key key)>;
+
+// A border of `thickness` device pixels just inside `box`, its four sides alike.
+void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour);
 
 // The pictures by name, drawn for `scale` device pixels to a pixel of the design.
 using Pictures = std::function<QPixmap(const std::string& name, double scale)>;
@@ -100,32 +107,56 @@ private:
     Pictures pictures_;
 };
 
-class LineView final : public QWidget, public ControlView {
+// Copies what every control has onto its widget: shown or not, tool tip, spoken name.
+void syncCommon(QWidget* widget, const Control& control);
+
+// The device box of a control that only paints it.
+inline PixelRect deviceBox(const Line& line, double scale) {
+    return lineBand(line, scale);
+}
+inline PixelRect deviceBox(const Shape& shape, double scale) {
+    return toDevice(shape.rect(), scale);
+}
+
+// A control that paints its own box in device pixels and takes no input: a line, a shape.
+template <typename C>
+class PaintedView : public QWidget, public ControlView {
 public:
-    LineView(Line& line, QWidget* parent);
-    void sync() override;
+    PaintedView(C& control, QWidget* parent) : QWidget(parent), control_(control) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void sync() override {
+        syncCommon(this, control_);
+        update();
+    }
     QWidget* widget() override { return this; }
-    void place(const Scale& scale) override;
+    void place(const Scale& scale) override {
+        scale_ = scale;
+        device_ = scale.place(deviceBox(control_, scale.device()));
+        setGeometry(scale.holding(device_));
+        update();
+    }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Line& line_;
+    C& control_;
 };
 
-class ShapeView final : public QWidget, public ControlView {
+class LineView final : public PaintedView<Line> {
 public:
-    ShapeView(Shape& shape, QWidget* parent);
-    void sync() override;
-    QWidget* widget() override { return this; }
-    void place(const Scale& scale) override;
+    // Synced once made whole: its first spoken name gives it its role for a screen reader.
+    LineView(Line& line, QWidget* parent) : PaintedView(line, parent) { sync(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
 
-private:
-    Shape& shape_;
+class ShapeView final : public PaintedView<Shape> {
+public:
+    // Synced once made whole: its first spoken name gives it its role for a screen reader.
+    ShapeView(Shape& shape, QWidget* parent) : PaintedView(shape, parent) { sync(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class PictureView final : public QWidget, public ControlView {

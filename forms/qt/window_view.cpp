@@ -25,10 +25,6 @@
 namespace forms::qt {
 namespace {
 
-// The frame and title bar that the window's outer size counts on; the desktop draws its own.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 510;
-
 ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictures& pictures,
                       const Dispatch& dispatch, const PressKey& pressKey) {
     switch (control.kind()) {
@@ -240,9 +236,7 @@ QRect WindowView::pixelBounds(const DrawOp& op) const {
         return QRect(scale_.point(op.x1, op.y1), found->second)
             .adjusted(-margin, -margin, margin, margin);
     }
-    // A box covers its far edges too: one pixel of the design beyond them.
-    const int edge = scale_.pixels(1);
-    return scale_.box(op.x1, op.y1, op.x2, op.y2).adjusted(0, 0, edge, edge);
+    return scale_.place(boxBetween(op.x1, op.y1, op.x2, op.y2, scale_.device()));
 }
 
 void WindowView::paintEvent(QPaintEvent* event) {
@@ -269,17 +263,10 @@ void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
     for (const DrawOp& op : shown_) {
         if (!area.intersects(pixelBounds(op))) continue;  // text costs much even where clipped
         switch (op.kind) {
-            case DrawOp::Kind::OutlineBox: {
+            case DrawOp::Kind::OutlineBox:
                 // Four sides of one pixel of the design each, the far ones included.
-                const QRect box = pixelBounds(op);
-                const int t = std::min({scale_.pixels(1), box.width(), box.height()});
-                const QColor c = toQColor(op.colour, pal);
-                painter.fillRect(box.x(), box.y(), box.width(), t, c);
-                painter.fillRect(box.x(), box.bottom() + 1 - t, box.width(), t, c);
-                painter.fillRect(box.x(), box.y(), t, box.height(), c);
-                painter.fillRect(box.right() + 1 - t, box.y(), t, box.height(), c);
+                drawBorder(painter, pixelBounds(op), scale_.pixels(1), toQColor(op.colour, pal));
                 break;
-            }
             case DrawOp::Kind::FilledBox:
                 painter.fillRect(pixelBounds(op), toQColor(op.colour, pal));
                 break;
@@ -314,13 +301,10 @@ void WindowView::reportSize() {
     // The program sees the size of its form, which the zoom and the projector only draw bigger.
     const auto& design = window_.design();
     if (projector_ || size() == clientSize(zoom_)) {
-        window_.resized(design.clientWidth + kFrameWidth, design.clientHeight + kFrameHeight,
-                        state);
+        window_.clientResized(design.clientWidth, design.clientHeight, state);
         return;
     }
-    window_.resized(static_cast<int>(width() * kTwipsPerPixel / zoom_ + 0.5) + kFrameWidth,
-                    static_cast<int>(height() * kTwipsPerPixel / zoom_ + 0.5) + kFrameHeight,
-                    state);
+    window_.clientResized(toTwips(width(), zoom_), toTwips(height(), zoom_), state);
 }
 
 void WindowView::changeEvent(QEvent* event) {
@@ -353,12 +337,7 @@ bool WindowView::event(QEvent* event) {
 void WindowView::applySize() {
     if (projector_) return;  // the screen's size, until the projector is left
     // The client area keeps its size; the desktop adds whatever frame it draws.
-    const double zoom = zoom_;
-    auto logical = [zoom](int twips) {
-        return static_cast<int>(std::floor(twips * zoom / kTwipsPerPixel + 0.5));
-    };
-    setFixedSize(logical(window_.outerWidth() - kFrameWidth),
-                 logical(window_.outerHeight() - kFrameHeight));
+    setFixedSize(toDevice(window_.clientWidth(), zoom_), toDevice(window_.clientHeight(), zoom_));
 }
 
 void WindowView::applyLeft() {

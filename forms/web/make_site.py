@@ -5,9 +5,11 @@ velmo-sin-conexion.html that holds them all and works when opened from a disk, w
 Usage: make_site.py <module.wasm> <project folder> <fonts folder> <site folder>
 """
 import base64
+import itertools
 import json
 import os
 import pathlib
+import re
 import shutil
 import sys
 
@@ -31,6 +33,31 @@ SCRIPTS = ['wasi.js', 'storage.js', 'xpm.js', 'scroll_bar.js', 'keyboard.js', 'r
            'page.js']
 PICTURES = ['close', 'command1', 'command2', 'command3', 'command4', 'command5', 'command6', 'eye',
             'icon16', 'icon32']
+
+
+def drawings(assets, name):
+    """The picture at its own size, and the drawings made again for higher scales with their rows
+    run-length coded (a pixel followed by {n} is n of it): a fifth of their size."""
+    found = {}
+    for path in [assets / f'{name}.xpm'] + sorted(assets.glob(f'{name}_*x.xpm')):
+        text = path.read_text(encoding='ascii')
+        rows = re.findall(r'"([^"]*)"', text)
+        colours, per_pixel = (int(n) for n in rows[0].split()[2:4])
+        keys = [row[:per_pixel] for row in rows[1:1 + colours]]
+        assert not any(c in key for key in keys for c in '{}'), f'{path}: a pixel named with a brace'
+        if path.stem == name:
+            found[name] = text
+            continue
+        coded = []
+        for row in rows[1 + colours:]:
+            pixels = [row[i:i + per_pixel] for i in range(0, len(row), per_pixel)]
+            line = ''
+            for pixel, run in itertools.groupby(pixels):
+                n = len(list(run))
+                line += pixel * n if n * per_pixel <= per_pixel + 2 + len(str(n)) else f'{pixel}{{{n}}}'
+            coded.append(line)
+        found[path.stem] = '\n'.join(f'"{row}"' for row in rows[:1 + colours] + coded)
+    return found
 
 
 def subset_font(source, target):
@@ -69,8 +96,9 @@ def main():
         subset_font(fonts / source, site / 'fonts' / target)
     shutil.copyfile(wasm, site / 'velmo.wasm')
 
-    pictures = {name: (top / 'assets' / f'{name}.xpm').read_text(encoding='ascii')
-                for name in PICTURES}
+    pictures = {}
+    for name in PICTURES:
+        pictures.update(drawings(top / 'assets', name))
     colorpre = base64.b64encode((top / 'data' / 'colorpre').read_bytes()).decode()
     assets = '{ module: @MODULE@, pictures: %s, colorpre: %s }' % (json.dumps(pictures),
                                                                  json.dumps(colorpre))

@@ -36,13 +36,13 @@ Velmo.start = async (assets) => {
   const client = document.getElementById('velmo-client');
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
   renderer.onNotice = Velmo.note;
-  program.start(screen.width || 1024, separator.charCodeAt(0));
+  program.start(screen.width || 1024, separator.charCodeAt(0), renderer.scale);
   document.title = 'Mezcla de colores Velmo';
   renderer.update();
   performance.mark('velmo-window');
 
   // The icon of the window's title bar and of the page's tab.
-  const icon = Velmo.xpmCanvas(assets.pictures.icon16, renderer.scale);
+  const icon = renderer.picture('icon16');
   document.getElementById('velmo-icon').append(icon);
   document.querySelector('link[rel="icon"]').href =
     Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();

@@ -94,6 +94,7 @@ Velmo.Renderer = class {
 
   build(frame) {
     this.codes = frame.codes;
+    this.drawing = frame.window.pictures;
     const { width, height, back } = frame.window;
     this.width = width;
     this.height = height;
@@ -199,10 +200,11 @@ Velmo.Renderer = class {
     return view;
   }
 
+  // A picture from the drawing the module chose for the page's scale.
   picture(name) {
-    const source = this.pictures[name];
+    const source = this.pictures[name + this.drawing.suffix];
     if (!source) return document.createElement('span');
-    return Velmo.xpmCanvas(source, this.scale);
+    return Velmo.xpmCanvas(source, this.drawing.percent / 100);
   }
 
   show(view, change) {
@@ -300,16 +302,15 @@ Velmo.Renderer = class {
     c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
     c.fillStyle = this.back;
     c.fillRect(0, 0, this.width, this.height);
-    for (const [kind, word, x, y, a, b] of ops) {
+    for (const [kind, word, x, y, a, b, ...sides] of ops) {
       c.fillStyle = Velmo.Renderer.colour(word);
       if (kind === 'fill') {
         c.fillRect(x, y, a, b);
       } else if (kind === 'outline') {
-        // One pixel wide, on the box's outermost pixels.
-        c.fillRect(x, y, a, 1);
-        c.fillRect(x, y + b - 1, a, 1);
-        c.fillRect(x, y, 1, b);
-        c.fillRect(x + a - 1, y, 1, b);
+        // The module gives its four sides as boxes.
+        const boxes = [x, y, a, b, ...sides];
+        for (let i = 0; i < boxes.length; i += 4)
+          c.fillRect(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
       } else {
         c.font = `${kind === 'bold' ? 'bold ' : ''}11px "Velmo Sans"`;
         c.textBaseline = 'alphabetic';

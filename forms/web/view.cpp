@@ -5,15 +5,13 @@
 #include <utility>
 
 #include "forms/controls.h"
+#include "forms/drawings.h"
+#include "forms/geometry.h"
 #include "forms/keys.h"
 #include "forms/pixels.h"
 
 namespace forms::web {
 namespace {
-
-// The frame and title bar that the window's outer size counts on, as on the desktop.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 510;
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -49,24 +47,6 @@ void fontField(Json& json, const Font& font) {
         .close();
 }
 
-// The pixels a line covers. A line of width w on a pixel row covers w rows centred on it, the odd
-// one below; along its length it covers its first end and stops before its last, as a flat cap
-// does on the desktop.
-PixelRect linePixels(const Line& line) {
-    const int x1 = toPixels(line.from().x), y1 = toPixels(line.from().y);
-    const int x2 = toPixels(line.to().x), y2 = toPixels(line.to().y);
-    const int w = line.pixelWidth();
-    if (y1 == y2) return {std::min(x1, x2), y1 - w / 2, std::abs(x2 - x1), w};
-    if (x1 == x2) return {x1 - w / 2, std::min(y1, y2), w, std::abs(y2 - y1)};
-    return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
-}
-
-// A drawing operation's box from (x1, y1) to (x2, y2), both corners included.
-PixelRect corners(float x1, float y1, float x2, float y2) {
-    const int a = toPixels(x1), b = toPixels(y1), c = toPixels(x2), d = toPixels(y2);
-    return {std::min(a, c), std::min(b, d), std::abs(c - a) + 1, std::abs(d - b) + 1};
-}
-
 // The names the page knows the codes by.
 constexpr std::pair<const char*, Input> kInputs[] = {
     {"click", Input::Click},         {"step", Input::Step}, {"release", Input::Release},
@@ -84,11 +64,11 @@ constexpr std::pair<const char*, Key> kKeys[] = {
 WebView::WebView(Window& window)
     : window_(window), focusKeeper_(window), controls_(window.stacking()) {}
 
-void WebView::start(int screenWidthPixels) {
+void WebView::start(int screenWidthPixels, double deviceScale) {
+    drawing_ = drawingFor(deviceScale);
     window_.setScreenWidth(screenWidthPixels * kTwipsPerPixel);
     const auto& design = window_.design();
-    window_.resized(design.clientWidth + kFrameWidth, design.clientHeight + kFrameHeight,
-                    WindowState::Normal);
+    window_.clientResized(design.clientWidth, design.clientHeight, WindowState::Normal);
     window_.activated();
     // The window opens with the focus on the first control of its keyboard order.
     if (!window_.tabOrder().empty()) window_.setFocus(*window_.tabOrder().front());
@@ -160,6 +140,11 @@ void WebView::describeWindow() {
         .field("width", toPixels(design.clientWidth))
         .field("height", toPixels(design.clientHeight))
         .field("icon", design.icon)
+        .key("pictures")
+        .open()
+        .field("percent", static_cast<int>(drawing_ * 100 + 0.5))
+        .field("suffix", drawingName("", drawing_))
+        .close()
         .close();
     json_.key("tabOrder").openArray();
     for (Control* control : window_.tabOrder()) {
@@ -204,7 +189,7 @@ void WebView::describeControl(int index, bool whole) {
         }
         case Kind::Line: {
             const auto& line = static_cast<const Line&>(c);
-            rectField(json_, "rect", linePixels(line));
+            rectField(json_, "rect", lineBand(line, 1));
             json_.field("colour", line.colour().word());
             break;
         }
@@ -269,10 +254,17 @@ void WebView::describeSurface() {
     for (const DrawOp& op : surface.ops()) {
         json_.openArray();
         switch (op.kind) {
-            case DrawOp::Kind::OutlineBox:
+            case DrawOp::Kind::OutlineBox: {
+                // Its four sides, as filled boxes.
+                json_.value("outline").value(op.colour.word());
+                const PixelRect box = boxBetween(op.x1, op.y1, op.x2, op.y2, 1);
+                for (const PixelRect& r : borderSides(box, designPixels(1, 1)))
+                    json_.value(r.x).value(r.y).value(r.width).value(r.height);
+                break;
+            }
             case DrawOp::Kind::FilledBox: {
-                const PixelRect r = corners(op.x1, op.y1, op.x2, op.y2);
-                json_.value(op.kind == DrawOp::Kind::OutlineBox ? "outline" : "fill")
+                const PixelRect r = boxBetween(op.x1, op.y1, op.x2, op.y2, 1);
+                json_.value("fill")
                     .value(op.colour.word())
                     .value(r.x)
                     .value(r.y)

@@ -30,8 +30,9 @@ public:
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
 
-    // The page shows the window as the desktop does: its size, then its activation.
-    void start(int screenWidthPixels);
+    // The page shows the window as the desktop does: its size, then its activation. `deviceScale`
+    // is the screen's device pixels to a pixel of the page, which chooses the pictures' drawings.
+    void start(int screenWidthPixels, double deviceScale = 1);
     // The input goes into the control, which runs the window's procedure. Gives whether the
     // control took it: a key that was not the control's is left to the browser.
     bool deliver(int control, Input input, int value);
@@ -51,6 +52,7 @@ private:
     Window& window_;
     FocusKeeper focusKeeper_;
     std::vector<Control*> controls_;
+    double drawing_ = 1;  // the scale of the pictures' drawings
     std::uint64_t shownRevision_ = 0;
     std::vector<bool> focusable_;  // by place in the keyboard order, as last described
     bool described_ = false;

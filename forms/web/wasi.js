@@ -78,7 +78,8 @@ Velmo.load = async (bytes, files, onError) => {
     }
   };
   return {
-    start: (screenWidth, separator) => exports.velmo_start(screenWidth, separator),
+    start: (screenWidth, separator, scale) =>
+      exports.velmo_start(screenWidth, separator, Math.round(scale * 100)),
     event: (control, input, value) => exports.velmo_event(control, input, value) !== 0,
     frame: (focused) => {
       const length = exports.velmo_frame(focused);

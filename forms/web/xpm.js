@@ -1,7 +1,9 @@
 // The window's pictures come as XPM text, as the desktop compiles them in; this turns one into a
-// canvas at its own size, pixel for pixel.
+// canvas of the drawing's own pixels, shown at the picture's size on the page. The drawings made
+// for higher scales come with their rows run-length coded: a pixel followed by {n} stands for n
+// of it.
 'use strict';
-Velmo.xpmCanvas = (source, scale) => {
+Velmo.xpmCanvas = (source, drawn) => {
   const rows = [];
   for (let at = source.indexOf('"'); at >= 0; at = source.indexOf('"', at + 1)) {
     const end = source.indexOf('"', at + 1);
@@ -21,24 +23,20 @@ Velmo.xpmCanvas = (source, scale) => {
     }
     table.set(row.slice(0, perPixel), word);
   }
+  const runs = new RegExp(`([^]{${perPixel}})\\{(\\d+)\\}`, 'g');
   const canvas = document.createElement('canvas');
-  canvas.width = width * scale;
-  canvas.height = height * scale;
-  canvas.style.width = width + 'px';
-  canvas.style.height = height + 'px';
+  canvas.width = width;
+  canvas.height = height;
+  canvas.style.width = Math.floor(width / drawn + 0.5) + 'px';
+  canvas.style.height = Math.floor(height / drawn + 0.5) + 'px';
   const context = canvas.getContext('2d');
-  const image = context.createImageData(width * scale, height * scale);
+  const image = context.createImageData(width, height);
   const pixels = new Uint32Array(image.data.buffer);
   for (let y = 0; y < height; ++y) {
-    const row = rows[1 + colours + y];
+    const row = rows[1 + colours + y].replace(runs, (run, pixel, n) => pixel.repeat(Number(n)));
     for (let x = 0; x < width; ++x) {
       const word = table.get(row.substr(x * perPixel, perPixel));
-      if (!word) continue;
-      // A device pixel ratio of 2 gives each picture pixel a block of 2 x 2, sharp at any size.
-      for (let dy = 0; dy < scale; ++dy) {
-        const line = (y * scale + dy) * width * scale + x * scale;
-        pixels.fill(word, line, line + scale);
-      }
+      if (word) pixels[y * width + x] = word;
     }
   }
   context.putImageData(image, 0, 0);

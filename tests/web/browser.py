@@ -65,14 +65,14 @@ def wait_for_port(port, process, what):
             time.sleep(0.05)
 
 
-def chromium(locale=None):
+def chromium(locale=None, scale=1):
     """A fresh headless Chromium with an empty profile of its own. The browser is started here and
     the driver attached to it at 127.0.0.1, since the driver would look for it at "localhost"."""
     profile = tempfile.mkdtemp(prefix='velmo-chromium-')
     browser_port = free_port()
     flags = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile,
-             '--window-size=1000,700', '--force-device-scale-factor=1',
+             '--window-size=1000,700', f'--force-device-scale-factor={scale}',
              f'--remote-debugging-port={browser_port}']
     if os.geteuid() == 0:  # Chromium's sandbox refuses to run as root
         flags.append('--no-sandbox')

@@ -34,11 +34,12 @@ def tearDownModule():
 
 class Page(unittest.TestCase):
     locale = None
+    scale = 1  # the screen's device pixels to a pixel of the page
     url_name = 'index.html'
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = browser.chromium(cls.locale)
+        cls.driver = browser.chromium(cls.locale, cls.scale)
 
     @classmethod
     def tearDownClass(cls):
@@ -114,6 +115,7 @@ class StartUp(Page):
         pixels = [  # what, x, y, colour
             ('window background', 2, 2, '#c0c0c0'), ('red light label', 30, 50, '#ff0000'),
             ('magenta tube outline', 147, 240, '#000000'), ('empty bucket', 250, 260, '#ffffff'),
+            ('magenta tube bottom', 157, 300, '#000000'), ('below the tube', 157, 301, '#c0c0c0'),
             ('bucket outline', 283, 260, '#000000'), ('magenta pipe', 135, 239, '#ff00ff'),
             ('lamp grid', 105, 76, '#000000'), ('lamp', 105, 74, '#efefef'),
             ('seen colour, window frame', 314, 68, '#767676'), ('empty swatch', 60, 150, '#efefef'),
@@ -191,6 +193,9 @@ class ScrollBars(Page):
                 self.assertEqual(self.caption('Label1'), str(value))
         self.assertTrue(self.c('Line1').is_displayed(), 'the red beam is on')
         self.assertEqual(Screen(self.driver)(150, 73), '#fe0000')
+        self.assertEqual([self.c('HScroll1').get_attribute(a) for a in ('aria-valuemin',
+                                                                      'aria-valuemax')],
+                         ['0', '255'])
 
     def test_a_dragged_thumb_raises_the_change_once_when_let_go(self):
         thumb = self.c('HScroll4').find_element(By.CSS_SELECTOR, '.velmo-bar-thumb')
@@ -200,6 +205,7 @@ class ScrollBars(Page):
         self.assertEqual(self.js('return Velmo.times.inputs.length'), 0)
         ActionChains(self.driver).release().perform()
         self.assertEqual(self.bar_value('HScroll4'), 50)
+        self.assertEqual(self.c('HScroll4').get_attribute('aria-valuemax'), '100')
         self.assertEqual(self.caption('Label4'), '100')
         wait_for(self.driver, 'return Velmo.times.inputs.length > 0')
         self.assertEqual(self.js('return Velmo.times.inputs.length'), 1)
@@ -363,6 +369,30 @@ class InformationPanel(Page):
                          'back where it was when the panel opened, as on the desktop')
         self.assertIn('HScroll1', self.js(tab_stops))
         self.assertIn('Label7(0)', self.js(tab_stops))
+
+
+class HighDensity(Page):
+    scale = 2
+
+    def test_the_pictures_are_the_drawings_made_for_twice_the_pixels(self):
+        self.assertEqual(self.rect('Command1'), [48, 360, 33, 25], 'on the same pixels of the page')
+        for name, size in [('Command6', [25, 12]), ('Image2', [62, 62])]:
+            with self.subTest(name):
+                canvas = self.c(name).find_element(By.TAG_NAME, 'canvas')
+                self.assertEqual(self.js('return [arguments[0].width, arguments[0].height]', canvas),
+                                 [2 * n for n in size])
+                self.assertEqual(self.js('const s = arguments[0].style;'
+                                         'return [s.width, s.height].map(parseFloat)', canvas), size)
+                # A picture blown up from its own size has every 2 x 2 block of one colour.
+                finer = self.js(
+                    'const c = arguments[0], d = c.getContext("2d")'
+                    '.getImageData(0, 0, c.width, c.height).data; let n = 0;'
+                    'const at = (x, y) => d.slice(4 * (y * c.width + x), 4 * (y * c.width + x) + 4)'
+                    '.join();'
+                    'for (let y = 0; y + 1 < c.height; y += 2) for (let x = 0; x + 1 < c.width;'
+                    ' x += 2) { const p = at(x, y); if (at(x + 1, y) !== p || at(x, y + 1) !== p'
+                    ' || at(x + 1, y + 1) !== p) ++n; } return n;', canvas)
+                self.assertGreater(finer, size[0] // 2)
 
 
 class OfflineFile(Page):
