@@ -7,12 +7,12 @@
 #include "model/mixture.h"
 #include "ui/bucket.h"
 #include "ui/form1.h"
+#include "ui/inks.h"
 #include "ui/words.h"
 
 namespace ui {
 namespace {
 
-constexpr forms::ColourWord kMagenta{0x00FF00FFu}, kYellow{0x0000FFFFu}, kCyan{0x00FFFF00u};
 constexpr std::int16_t kFillBottom = 4485;
 
 // A tube's fill top: whole twips, handed to the surface as a real.
