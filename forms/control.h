@@ -22,6 +22,13 @@ struct Font {
 
 enum class Kind { ScrollBar, Label, Button, Line, Shape, Picture, TextBox };
 
+// What a control is to a screen reader, where its kind alone does not say it.
+enum class Role {
+    ByKind,      // a bar picks a value, a button is pressed, a label shows a text or a colour
+    ListItem,    // one of a list of choices, as a swatch of the palette is
+    Decoration,  // only drawing, as the pipes and the lamp are: kept out of what is read
+};
+
 // The keys that reach a control's own key event; a binding maps its keyboard onto them.
 enum class Key { Left, Right, Up, Down, Home, End, Space, Enter, PageUp, PageDown };
 
@@ -69,10 +76,12 @@ public:
     void setSpoken(std::string text) { assign(spoken_, std::move(text)); }
     // The control's name alone, which the sentences start from; fixed by the layout.
     const std::string& spokenName() const { return spokenName_; }
-    void designSpoken(std::string name) {
+    void designSpoken(std::string name, Role role = Role::ByKind) {
         spokenName_ = name;
         spoken_ = std::move(name);
+        role_ = role;
     }
+    Role role() const { return role_; }
 
     // True once after any property changed; the binding calls it to know what to update.
     bool takeChanged() {
@@ -102,6 +111,7 @@ private:
     bool tabStop_ = true;
     std::string spokenName_;
     std::string spoken_;
+    Role role_ = Role::ByKind;
     bool changed_ = false;
 };
 

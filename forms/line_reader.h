@@ -14,6 +14,8 @@ public:
 
     bool atEnd() const { return rest_.empty(); }
     std::string readLine();
+    // What is left to read, exactly as it stands.
+    std::string_view rest() const { return rest_; }
 
 private:
     std::string_view rest_;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/announcements.h"
 #include "forms/colour_word.h"
 #include "forms/control.h"
 #include "forms/notice.h"
@@ -14,6 +15,25 @@
 namespace forms {
 
 enum class WindowState { Normal, Minimised };
+
+// Words drawn on the surface that a screen reader reads in their place: a heading over a part of
+// the window, or a caption beside a control. `shown` is the text as drawn at (x, y) in twips, in
+// the window's font, bold or not; `spoken` is how it is read ("Mezcla aditiva" for the letters
+// drawn one by one with blanks between).
+struct Caption {
+    std::string spoken;
+    std::string shown;
+    float x = 0;
+    float y = 0;
+    bool bold = false;
+    bool heading = false;
+};
+
+// Controls that a screen reader presents as the items of one list, under the list's name.
+struct SpokenList {
+    std::string name;
+    std::vector<const Control*> items;
+};
 
 // The one top-level window: a fixed client area of controls over a retained drawing surface.
 // The outer size includes the frame and title bar; the binding maps it onto the desktop's frame.
@@ -39,6 +59,12 @@ public:
     // The keyboard order, and the control that has the focus when the window opens (the first).
     std::vector<Control*>& tabOrder() { return tabOrder_; }
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+
+    // What a screen reader reads besides the controls, fixed by the layout.
+    std::vector<Caption>& captions() { return captions_; }
+    const std::vector<Caption>& captions() const { return captions_; }
+    std::vector<SpokenList>& lists() { return lists_; }
+    const std::vector<SpokenList>& lists() const { return lists_; }
 
     // Whether a control shown in front of this one hides it whole, as the information panel hides
     // the bars and the swatches: a covered control takes no focus and no keys.
@@ -101,9 +127,19 @@ public:
     }
 
     // What the program tells the user; the binding takes the notices after every event and shows
-    // them, each once, in the order they came.
-    void notify(Notice notice) { notices_.push_back(std::move(notice)); }
+    // them, each once, in the order they came. A screen reader user hears them as the action's
+    // result.
+    void notify(Notice notice) {
+        announcements_.say(notice.text, Announcements::When::AfterAction);
+        notices_.push_back(std::move(notice));
+    }
     std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
+
+    // What an action did, for a screen reader user; the binding presents it when it is due.
+    void announce(std::string text, Announcements::When when) {
+        announcements_.say(std::move(text), when);
+    }
+    Announcements& announcements() { return announcements_; }
 
     // True once after the size or left edge changed; the binding calls them.
     bool takeResized() { return take(sized_); }
@@ -130,6 +166,9 @@ private:
     std::vector<Control*> stacking_;
     std::vector<Control*> tabOrder_;
     std::vector<Notice> notices_;
+    Announcements announcements_;
+    std::vector<Caption> captions_;
+    std::vector<SpokenList> lists_;
     Control* focusRequest_ = nullptr;
     int outerWidth_ = 0;
     int outerHeight_ = 0;

@@ -3,13 +3,12 @@
 #include <array>
 
 #include "forms/colour_word.h"
-#include "forms/spoken.h"
 #include "palette/colour_file.h"
 
 namespace palette {
 
 // What a swatch holds: a saved colour, an example, or nothing.
-using Holds = forms::spoken::Holds;
+enum class Holds { Saved, Example, Nothing };
 
 // What the palette shows. Its swatches' colours and borders, its buttons' states and its one Tab
 // stop are drawn from this alone, once at the end of each operation.

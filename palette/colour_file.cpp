@@ -46,6 +46,14 @@ bool usedLinesRead(const forms::ReadResult& file, int most) {
 
 constexpr const char* tooLarge = "el archivo es demasiado grande";
 
+// A text that an editor saved as "Unicode": two bytes a character, which read as bytes would give
+// garbage colours, and a rewrite would add lines of one byte a character to.
+bool utf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+constexpr const char* inUtf16 =
+    "está escrito en UTF-16, que el programa no lee; guárdalo como texto UTF-8";
+
 void builtInExamples(Lineas& lineas) {
     readLines(velmo::embedded::colorpre, lineas, exampleSlots);
 }
@@ -55,19 +63,31 @@ void builtInExamples(Lineas& lineas) {
 SavedLines leerlineas(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(savedName);
     if (file.status == forms::ReadStatus::Missing) return {0, {}};
-    if (file.status == forms::ReadStatus::Failed || !usedLinesRead(file, savedSlots)) {
-        const std::string reason =
-            file.status == forms::ReadStatus::Failed ? file.reason : tooLarge;
+    if (file.status == forms::ReadStatus::Failed || !usedLinesRead(file, savedSlots) ||
+        utf16(file.bytes)) {
+        const std::string reason = file.status == forms::ReadStatus::Failed ? file.reason
+                                   : utf16(file.bytes)                      ? inUtf16
+                                                                            : tooLarge;
         return {std::nullopt, "no se puede leer «" + std::string(savedName) + "»: " + reason};
     }
-    return {
-        readLines(text(file.bytes), lineas, savedSlots), {}, file.bytes.starts_with(byteOrderMark)};
+    SavedLines read{0, {}, file.bytes.starts_with(byteOrderMark)};
+    forms::LineReader reader(text(file.bytes));
+    int n = 0;
+    while (n < savedSlots && !reader.atEnd())
+        lineas[static_cast<std::size_t>(n++)] = reader.readLine();
+    read.n = n;
+    read.rest = reader.rest();
+    read.whole = !file.truncated;
+    return read;
 }
 
 std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(examplesName);
-    if (file.status != forms::ReadStatus::Ok || !usedLinesRead(file, exampleSlots)) {
-        const std::string reason = file.status != forms::ReadStatus::Ok ? file.reason : tooLarge;
+    if (file.status != forms::ReadStatus::Ok || !usedLinesRead(file, exampleSlots) ||
+        utf16(file.bytes)) {
+        const std::string reason = file.status != forms::ReadStatus::Ok ? file.reason
+                                   : utf16(file.bytes)                  ? inUtf16
+                                                                        : tooLarge;
         builtInExamples(lineas);
         return "no se puede leer «" + std::string(examplesName) + "»: " + reason +
                "; se usan los ejemplos incorporados";
@@ -85,12 +105,13 @@ std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
 }
 
 forms::WriteResult escribirlineas(const Lineas& lineas, int m, const std::string* extra,
-                                  forms::FileSystem& fs, bool withMark) {
+                                  forms::FileSystem& fs, bool withMark, std::string_view rest) {
     const auto count = static_cast<std::size_t>(std::clamp(m, 0, savedSlots));
     std::string bytes;
     if (withMark && (count > 0 || extra != nullptr)) bytes = byteOrderMark;
     for (std::size_t j = 0; j < count; ++j) bytes.append(lineas[j]).append("\r\n");
     if (extra != nullptr) bytes.append(*extra).append("\r\n");
+    bytes.append(rest);
     return fs.replace(savedName, bytes);
 }
 

@@ -27,6 +27,11 @@ struct SavedLines {
     // part of the first line; a rewrite puts it back.
     bool byteOrderMark = false;
 
+    // The bytes after the 22nd line, exactly as they stand, which the palette does not show but
+    // a delete keeps; `whole` is false when the file goes on past what was read of them.
+    std::string rest;
+    bool whole = true;
+
     // The lines to show: an unreadable file shows as an empty palette.
     int count() const { return n.value_or(0); }
 };
@@ -42,12 +47,13 @@ struct SavedLines {
 [[nodiscard]] std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs);
 
 // Rewrites "colora" as slots 0..m-1 and then the extra line, when given, each copied byte for
-// byte and ended by CR LF; with `byteOrderMark`, the mark that the file read before began with
-// stands before the first line, when there is one. On failure the old file is kept and the result
-// says why.
+// byte and ended by CR LF, and then `rest` as it stands; with `byteOrderMark`, the mark that the
+// file read before began with stands before the first line, when there is one. On failure the old
+// file is kept and the result says why.
 [[nodiscard]] forms::WriteResult escribirlineas(const Lineas& lineas, int m,
                                                 const std::string* extra, forms::FileSystem& fs,
-                                                bool byteOrderMark = false);
+                                                bool byteOrderMark = false,
+                                                std::string_view rest = {});
 
 // Asked before a save or a delete reads "colora", and kept until the rewrite is on disk, so that
 // copies of the program that change the file take turns; see forms::FileSystem::hold. `again`

@@ -227,14 +227,28 @@ void Palette::Command4_Click() {
         guardados();
         return;
     }
+    if (!read.whole) {
+        // The lines past the 22nd go on beyond what a read takes: a rewrite would cut them off.
+        tell(
+            "«colora» es demasiado grande para reescribirlo entero; no se ha eliminado ningún "
+            "color, para no perder sus últimas líneas",
+            &c_.Command4);
+        paintAllEmpty();
+        guardados();
+        return;
+    }
     for (int k = elegido; k <= n - 2; ++k) lineas[k] = lineas[k + 1];
     // The swatches that fall empty are cleared only once the file has lost its line: after a
     // failed rewrite the reload puts the file's lines back and the palette stays as it was. When
     // another program shortened the file since the last load, the swatches past its new end were
     // still showing colours that are gone; they fall empty too.
-    if (told(escribirlineas(lineas, n - 1, nullptr, files_, read.byteOrderMark), c_.Command4)) {
+    // The lines the palette does not show stay as they are, and the 23rd comes into view.
+    if (told(escribirlineas(lineas, n - 1, nullptr, files_, read.byteOrderMark, read.rest),
+             c_.Command4)) {
         shown_.selected = -1;  // the selected swatch gets its border back
-        for (int k = n - 1; k <= std::max(n - 1, static_cast<int>(ultimo)); ++k) {
+        // A 23rd line comes into the last swatch, which does not fall empty then.
+        const int kept = n - 1 + (read.rest.empty() ? 0 : 1);
+        for (int k = kept; k <= std::max(kept, static_cast<int>(ultimo)) && k < savedSlots; ++k) {
             shown_.colours[k] = forms::system_colour::buttonFace;
             c_.Label7[k].setToolTip("");
         }

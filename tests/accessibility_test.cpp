@@ -33,7 +33,7 @@ TEST(Accessibility, EachWidgetSaysWhatItsControlSaysAndTheBarsTheirValue) {
     for (forms::Control* control : s.form.allControls())
         EXPECT_EQ(s.name(*control).toStdString(), control->spoken()) << control->name();
     EXPECT_EQ(s.name(s.form.Label7[0]).toStdString(),
-              "Color guardado 1: rojo 255, verde 128, azul 0, seleccionado");
+              "Color guardado 1, rojo 255, verde 128, azul 0, seleccionado");
     struct Case {
         forms::ScrollBar* bar;
         int value;
@@ -54,14 +54,106 @@ TEST(Accessibility, EachKindOfControlHasTheRoleAScreenReaderExpects) {
         QAccessible::Role role;
     };
     for (const Case& c :
-         {Case{&s.form.HScroll1, QAccessible::ScrollBar},
+         {Case{&s.form.HScroll1, QAccessible::Slider}, Case{&s.form.HScroll6, QAccessible::Slider},
           Case{&s.form.Command3, QAccessible::Button},
           Case{&s.form.Label1, QAccessible::StaticText},
-          Case{&s.form.Label7[0], QAccessible::StaticText},
-          Case{&s.form.Shape2, QAccessible::Graphic}, Case{&s.form.Line4, QAccessible::Graphic},
-          Case{&s.form.Image2, QAccessible::Graphic}, Case{&s.form.Image3, QAccessible::Button}})
+          Case{&s.form.Label7[0], QAccessible::ListItem},
+          Case{&s.form.Label7[21], QAccessible::ListItem},
+          Case{&s.form.Shape2, QAccessible::Graphic}, Case{&s.form.Image2, QAccessible::Graphic},
+          Case{&s.form.Image3, QAccessible::Button}})
         EXPECT_EQ(s.spoken(*c.control)->role(), c.role) << c.control->name();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&s.view)->role(), QAccessible::Window);
+}
+
+// The window's tree as a screen reader walks it: the headings and captions printed on the window
+// are in it, the swatches are the items of one list, and what only draws is left out.
+TEST(Accessibility, TheTreeHoldsTheHeadingsAndTheListButNoDecoration) {
+    Shown s;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s.view);
+    QStringList headings, captions;
+    QAccessibleInterface* list = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(child->parent(), window) << child->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(window->indexOfChild(child), i);
+        if (child->role() == QAccessible::Heading) headings << child->text(QAccessible::Name);
+        if (child->role() == QAccessible::StaticText && !child->object())
+            captions << child->text(QAccessible::Name);
+        if (child->role() == QAccessible::List) list = child;
+    }
+    EXPECT_EQ(headings, QStringList({"Mezcla aditiva", "Mezcla sustractiva"}));
+    EXPECT_EQ(captions, QStringList({"Brillo", "Excepto escala de grises", "Tanto por ciento",
+                                     "Color visto"}));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Name), "Paleta");
+    ASSERT_EQ(list->childCount(), 22);
+    for (int i = 0; i < 22; ++i) {
+        QAccessibleInterface* swatch = s.spoken(s.form.Label7[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(list->child(i), swatch) << i;
+        EXPECT_EQ(swatch->parent(), list) << i;
+        EXPECT_EQ(window->indexOfChild(swatch), -1) << "swatch " << i << " outside its list";
+    }
+    for (forms::Control* decoration :
+         {static_cast<forms::Control*>(&s.form.Line4), static_cast<forms::Control*>(&s.form.Line19),
+          static_cast<forms::Control*>(&s.form.Shape1),
+          static_cast<forms::Control*>(&s.form.Image1)})
+        EXPECT_EQ(window->indexOfChild(s.spoken(*decoration)), -1) << decoration->name();
+    for (forms::Control* read : {static_cast<forms::Control*>(&s.form.Shape2),
+                                 static_cast<forms::Control*>(&s.form.Image2),
+                                 static_cast<forms::Control*>(&s.form.HScroll1)})
+        EXPECT_GE(window->indexOfChild(s.spoken(*read)), 0) << read->name();
+}
+
+// A heading lies where it is printed, so that a screen reader's review of the screen reads it in
+// its place, and is hidden under the information panel.
+TEST(Accessibility, AHeadingLiesWhereItIsPrinted) {
+    Shown s;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s.view);
+    QAccessibleInterface* heading = window->child(0);
+    ASSERT_EQ(heading->role(), QAccessible::Heading);
+    const QRect at = heading->rect().translated(-s.view.mapToGlobal(QPoint(0, 0)));
+    // "M E Z C L A   A D I T I V A" is printed at (1600, 200) twips: (107, 13) pixels.
+    EXPECT_NEAR(at.left(), 107, 3);
+    EXPECT_NEAR(at.top(), 13, 3);
+    EXPECT_GT(at.width(), 100);
+    EXPECT_FALSE(heading->state().invisible);
+    s.view.dispatch([&] { s.form.Command1_Click(); });
+    EXPECT_TRUE(heading->state().invisible);
+}
+
+// What an action did is shown to a screen reader as a notification of a status bar, with the
+// text as its name: an action's result at once, a moving value's once the keys rest.
+TEST(Accessibility, WhatAnActionDidShowsAsANotification) {
+    Shown s;
+    const forms::qt::Announcer& announcer = s.view.announcer();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(
+        const_cast<forms::qt::Announcer*>(&announcer));
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    ASSERT_GT(bar->childCount(), 0);
+    for (int i = 0; i < bar->childCount(); ++i)
+        EXPECT_EQ(bar->child(i)->role(), QAccessible::Notification) << i;
+
+    s.view.widgetOf(s.form.Command1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(announcer.last(),
+              "Información abierta, la teoría de la mezcla aditiva y de la sustractiva");
+    QAccessibleInterface* shown = nullptr;
+    for (int i = 0; i < bar->childCount(); ++i)
+        if (!bar->child(i)->state().invisible) shown = bar->child(i);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Name), announcer.last());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // "Acerca de Velmo"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the close picture
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(announcer.last(), "Información cerrada");
+
+    s.view.widgetOf(s.form.HScroll1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::qWait(100);
+    EXPECT_EQ(announcer.last(), "Información cerrada") << "said while keys may still come";
+    QTRY_COMPARE_WITH_TIMEOUT(announcer.last(), QString("Color visto, rojo 255, verde 0, azul 0"),
+                              2000);
 }
 
 TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {

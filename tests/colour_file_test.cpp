@@ -148,6 +148,26 @@ TEST_F(ColourFiles, UnreadableColoraIsAnEmptyPaletteAndSaysWhy) {
     EXPECT_NE(read.failure.find("Input/output error"), std::string::npos) << read.failure;
 }
 
+// A text saved as "Unicode" has two bytes a character: read as bytes it would give garbage
+// colours, and a save would add lines of one byte a character to it. It is not read, so nothing
+// is written over it.
+TEST_F(ColourFiles, AUtf16FileIsRefusedAndSaysWhy) {
+    const std::string littleEnd("\xFF\xFE 1\0,\0 2\0,\0 3\0\r\0\n\0", 20);
+    const std::string bigEnd("\xFE\xFF\0 1\0,\0 2\0,\0 3\0\r\0\n", 20);
+    for (const std::string& bytes : {littleEnd, bigEnd}) {
+        files_.files["colora"] = bytes;
+        files_.files["colorpre"] = bytes;
+        Lineas lineas = filled(previous);
+        const palette::SavedLines read = palette::leerlineas(lineas, files_);
+        EXPECT_FALSE(read.n.has_value());
+        EXPECT_EQ(read.failure,
+                  "no se puede leer «colora»: está escrito en UTF-16, que el programa no lee; "
+                  "guárdalo como texto UTF-8");
+        EXPECT_EQ(lineas, filled(previous));
+        EXPECT_NE(palette::leerejemplos(lineas, files_).find("UTF-16"), std::string::npos);
+    }
+}
+
 // ---- The examples of "colorpre" ----
 
 std::vector<std::string> builtInExamples() {
@@ -183,6 +203,13 @@ TEST_F(ColourFiles, HugeFilesAreReadOnlyAsFarAsTheirUsedLines) {
     const palette::SavedLines read = palette::leerlineas(lineas, small);
     EXPECT_FALSE(read.n.has_value());
     EXPECT_EQ(read.failure, "no se puede leer «colora»: el archivo es demasiado grande");
+
+    // A delete would cut the lines past the 22nd that the read did not take: the palette knows.
+    small.files["colora"] = lines(23, "1") + tail;
+    lineas = filled(previous);
+    const palette::SavedLines past = palette::leerlineas(lineas, small);
+    EXPECT_EQ(past.n, 22);
+    EXPECT_FALSE(past.whole);
 
     // The examples fall back to the ones the program carries.
     small.files["colorpre"] = lines(3, "2") + tail;

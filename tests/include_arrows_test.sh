@@ -12,16 +12,17 @@ rules=(
     "model||"
     "forms||"
     "palette|forms model|"
-    "ui|palette forms model|"
+    "challenges|palette forms model|"
+    "ui|challenges palette forms model|"
     "forms/qt|forms|qt"
     "forms/web|forms|"
     "forms/posix|forms|"
-    "app|ui palette forms model forms/qt forms/posix assets|qt"
-    "app/web|ui palette forms model forms/web|"
+    "app|ui challenges palette forms model forms/qt forms/posix assets|qt"
+    "app/web|ui challenges palette forms model forms/web|"
 )
 # Folders whose sources may include anything: they are not part of the program.
 unchecked='^(tests|bench|build[^/]*|\.git|\.cache)(/|$)'
-project_folders='^(model|palette|forms|ui|app|assets)/'
+project_folders='^(model|palette|challenges|forms|ui|app|assets)/'
 
 rule_for() {  # rule_for FOLDER: prints "allowed|qt" for the folder, or fails when it has no row
     local row
@@ -88,6 +89,9 @@ cases=(
     "forms reaches its own binding|forms/surface.h|#include \"forms/qt/colours.h\"|forms may not include forms/qt"
     "the browser binding uses the Qt one|forms/web/module.cpp|#include \"forms/qt/fonts.h\"|forms/web may not include forms/qt"
     "palette reaches up to ui|palette/palette.cpp|#  include <ui/form1.h>|palette may not include ui"
+    "palette reaches up to the challenges|palette/palette.cpp|#include \"challenges/session.h\"|palette may not include challenges"
+    "the challenges reach up to ui|challenges/session.cpp|#include \"ui/form1.h\"|challenges may not include ui"
+    "the challenges down to palette, forms and model|challenges/teacher_file.cpp|#include \"palette/colour_file.h\"|"
     "ui reaches up to app|ui/form1.cpp|#include \"app/pictures.h\"|ui may not include app"
     "the browser's program includes Qt|app/web/main.cpp|#include <QApplication>|app/web may not include Qt"
     "the core includes Qt|ui/layout.cpp|#include <QString>|ui may not include Qt"

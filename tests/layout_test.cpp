@@ -125,6 +125,16 @@ const char* const kStacking[] = {
     "Line10", "Line9", "Line7", "Line6", "Line5", "Line4", "Image2",
     "Label6", "Label5", "Label4", "Label3", "Label2", "Label1", "Image1",
 };
+// The keyboard order: Tab goes through these, passing over what is hidden, disabled, covered or
+// not a stop; of the swatches only the one that holds the palette's stop is one.
+const char* const kKeyboardOrder[] = {
+    "HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6", "Text1",
+    "Command1", "Command2", "Image3", "Command3", "Command4", "Command5", "Command6",
+    "Label7(0)", "Label7(1)", "Label7(2)", "Label7(3)", "Label7(4)", "Label7(5)", "Label7(6)",
+    "Label7(7)", "Label7(8)", "Label7(9)", "Label7(10)", "Label7(11)", "Label7(12)",
+    "Label7(13)", "Label7(14)", "Label7(15)", "Label7(16)", "Label7(17)", "Label7(18)",
+    "Label7(19)", "Label7(20)", "Label7(21)",
+};
 // clang-format on
 
 struct Built : testing_support::ShownWindow {
@@ -209,6 +219,14 @@ TEST(Layout, TheWidgetsLieOverEachOtherInTheLayoutsOrder) {
                 frontToBack.insert(frontToBack.begin(), control->name());
     }
     EXPECT_EQ(frontToBack, std::vector<std::string>(std::begin(kStacking), std::end(kStacking)));
+}
+
+TEST(Layout, TheKeyboardGoesThroughTheControlsInTheLayoutsOrder) {
+    testing_support::ShownWindow s;
+    std::vector<std::string> order;
+    for (const forms::Control* control : s.form.window.tabOrder()) order.push_back(control->name());
+    EXPECT_EQ(order,
+              std::vector<std::string>(std::begin(kKeyboardOrder), std::end(kKeyboardOrder)));
 }
 
 }  // namespace

@@ -342,12 +342,23 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteRow{"LastOfThree", savedFile(3), {}, 2, savedFile(2), savedColours(2)},
         DeleteRow{"TheOnlyOne", savedFile(1), {}, 0, "", {}},
         DeleteRow{"FirstOfThree", savedFile(3), {}, 0, savedLines(1, 3), savedWithout(1, 3, -1)},
+        // The lines the palette does not show stay, byte for byte, and the 23rd comes into view.
         DeleteRow{"FromAFileWithLinesPastTheTwentySecond",
                   savedFile(25),
                   {},
                   3,
-                  savedLines(0, 3) + savedLines(4, 22),
-                  savedWithout(0, 22, 3)},
+                  savedLines(0, 3) + savedLines(4, 25),
+                  savedWithout(0, 23, 3)},
+        DeleteRow{"FromAFileWhoseLinesPastTheTwentySecondEndInLF",
+                  savedFile(22) + " 1, 2, 3\n 4, 5, 6",
+                  {},
+                  21,
+                  savedLines(0, 21) + " 1, 2, 3\n 4, 5, 6",
+                  [] {
+                      std::vector<ColourWord> shown = savedWithout(0, 21, -1);
+                      shown.push_back(ColourWord::fromRgb(1, 2, 3));
+                      return shown;
+                  }()},
         // The mark an editor put before the first line stays there, and only there.
         DeleteRow{"FirstAfterAByteOrderMark",
                   kByteOrderMark + savedFile(3),
@@ -360,6 +371,37 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteRow{"FirstAfterAnotherProgramShortenedTheFile", savedFile(5), savedFile(3), 0,
                   savedLines(1, 3), savedWithout(1, 3, -1)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Real files read up to 400 bytes, standing for the real limit of 64 MiB.
+class ShortReads final : public forms::FileSystem {
+public:
+    forms::ReadResult read(const std::string& name) override { return disk_.read(name); }
+    forms::WriteResult replace(const std::string& name, std::string_view bytes) override {
+        return disk_.replace(name, bytes);
+    }
+
+private:
+    forms::PosixFileSystem disk_{{}, 400};
+};
+
+class TooLongToRewrite : public PaletteWindowTest<ShortReads> {};
+
+// The lines past the 22nd go on beyond what a read takes: a delete that rewrote the file would cut
+// them off, so it is refused, and says why.
+TEST_F(TooLongToRewrite, ADeleteChangesNothingAndSaysWhy) {
+    const std::string colora = savedFile(22) + std::string(1000, '7') + "\r\n";
+    ui::Form1& f = start(colora);
+    click(3);
+    f.Command4.click();
+    EXPECT_EQ(ScratchFolder::read("colora"), colora);
+    const std::vector<forms::Notice> told = f.window.takeNotices();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text,
+              "«colora» es demasiado grande para reescribirlo entero; no se ha eliminado ningún "
+              "color, para no perder sus últimas líneas");
+    EXPECT_EQ(told[0].near, &f.Command4);
+    EXPECT_EQ(swatches(), showing(savedColours(22)));
+}
 
 // --- Saving --------------------------------------------------------------------------------
 

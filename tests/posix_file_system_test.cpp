@@ -326,6 +326,68 @@ TEST_F(PosixFiles, BetweenAnyTwoCallsTheFileReadsAsTheOldOrTheNewContent) {
     }
 }
 
+// The order of the system calls of each way of rewriting, one row a way: the lock comes before
+// everything and goes after the last sync; the content is on disk before it takes the file's
+// place, and the rename is made durable by the folder's sync.
+TEST_F(PosixFiles, EachWayOfRewritingRunsItsCallsInOrder) {
+    using S = Step;
+    const std::string longer = oldBytes + newBytes;
+    struct Row {
+        const char* name;
+        std::optional<std::string> before;  // nothing: there is no file yet
+        bool inPlace;
+        std::string after;
+        std::vector<Step> calls;
+    };
+    const Row rows[] = {
+        {"new_file",
+         std::nullopt,
+         false,
+         newBytes,
+         {S::Lock, S::Open, S::Write, S::Sync, S::Close, S::Rename, S::SyncFolder, S::Unlock}},
+        {"by_rename",
+         oldBytes,
+         false,
+         newBytes,
+         {S::Lock, S::Open, S::Owner, S::Write, S::Sync, S::Close, S::Rename, S::SyncFolder,
+          S::Unlock}},
+        {"by_rename_to_nothing",
+         oldBytes,
+         false,
+         "",
+         {S::Lock, S::Open, S::Owner, S::Sync, S::Close, S::Rename, S::SyncFolder, S::Unlock}},
+        {"in_place_longer",
+         oldBytes,
+         true,
+         longer,
+         {S::Lock, S::OpenFile, S::Reserve, S::Write, S::Sync, S::Unlock}},
+        {"in_place_shorter",
+         longer,
+         true,
+         oldBytes,
+         {S::Lock, S::OpenFile, S::Write, S::Truncate, S::Sync, S::Unlock}},
+        {"in_place_same_length",
+         newBytes,
+         true,
+         std::string(newBytes.rbegin(), newBytes.rend()),
+         {S::Lock, S::OpenFile, S::Write, S::Sync, S::Unlock}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : {"colora", "copia"}) fs::remove_all(name);
+        if (row.before) ScratchFolder::write("colora", *row.before);
+        if (row.inPlace) hardLink();
+        std::vector<Step> calls;
+        forms::PosixFileSystem recorded([&](Step step) {
+            calls.push_back(step);
+            return Fault{};
+        });
+        EXPECT_TRUE(recorded.replace("colora", row.after).ok);
+        EXPECT_EQ(calls, row.calls);
+        EXPECT_EQ(ScratchFolder::bytes("colora"), row.after);
+    }
+}
+
 TEST_F(PosixFiles, WhatStandsInTheWayIsNotReplaced) {
     struct Row {
         const char* name;
@@ -417,6 +479,36 @@ TEST_F(PosixFiles, ARewriteThroughALinkKeepsTheLink) {
 
 // A link put in the file's place after the walk that found the file, just before the rewrite
 // opens it, is not followed: the file it leads to keeps its content.
+// A kill can split a write only between two pages of it, so a rewrite in place, which cannot
+// keep the old content aside, takes at most a page: old and new content alike.
+TEST_F(PosixFiles, ARewriteInPlaceTakesAPageAtMost) {
+    const auto page = static_cast<std::size_t>(std::max(::sysconf(_SC_PAGESIZE), 4096L));
+    struct Row {
+        const char* name;
+        std::size_t before;
+        std::size_t after;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"grows_to_a_page", 10, page, true},
+        {"shrinks_from_a_page", page, 10, true},
+        {"grows_past_a_page", 10, page + 1, false},
+        {"shrinks_from_past_a_page", page + 1, 10, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : {"colora", "copia"}) fs::remove_all(name);
+        const std::string before(row.before, 'o');
+        const std::string after(row.after, 'n');
+        ScratchFolder::write("colora", before);
+        hardLink();
+        const forms::WriteResult written = files_.replace("colora", after);
+        EXPECT_EQ(written.ok, row.ok) << written.failure;
+        EXPECT_EQ(ScratchFolder::bytes("colora"), row.ok ? after : before);
+        if (!row.ok) expectNamed(written.failure, "se reescribe en su sitio");
+    }
+}
+
 TEST_F(PosixFiles, ALinkPutInTheWayDuringARewriteIsNotFollowed) {
     struct Row {
         const char* name;

@@ -43,14 +43,14 @@ struct Started {
 const Case kCases[] = {
     {"at start",
      [](ui::Form1&) {},
-     {{"HScroll1", "Luz roja, 0 de 255"},
-      {"HScroll6", "Tinta magenta, 0 de 100"},
+     {{"HScroll1", "Luz roja"},
+      {"HScroll6", "Tinta magenta"},
       {"Label1", "Brillo de la luz roja, 0"},
       {"Label4", "Parte de la tinta cian, 0 por ciento"},
-      {"Shape2", "Color visto: ninguno"},
-      {"Image2", "Mezcla en la cubeta: vacía"},
-      {"Label7(0)", "Color guardado 1: rojo 255, verde 0, azul 0"},
-      {"Label7(1)", "Color guardado 2: rojo 10, verde 20, azul 30"},
+      {"Shape2", "Color visto, ninguno"},
+      {"Image2", "Mezcla en la cubeta, vacía"},
+      {"Label7(0)", "Color guardado 1, rojo 255, verde 0, azul 0"},
+      {"Label7(1)", "Color guardado 2, rojo 10, verde 20, azul 30"},
       {"Label7(2)", "Hueco vacío 3"},
       {"Label7(21)", "Hueco vacío 22"},
       {"Command4", "Eliminar color seleccionado"},
@@ -62,88 +62,84 @@ const Case kCases[] = {
          f.HScroll1.setValue(128);
          f.HScroll3.setValue(255);
      },
-     {{"HScroll1", "Luz roja, 128 de 255"},
-      {"HScroll2", "Luz verde, 0 de 255"},
-      {"HScroll3", "Luz azul, 255 de 255"},
+     {{"HScroll1", "Luz roja"},
       {"Label1", "Brillo de la luz roja, 128"},
       {"Label3", "Brillo de la luz azul, 255"},
-      {"Shape2", "Color visto: rojo 128, verde 0, azul 255"}}},
+      {"Shape2", "Color visto, rojo 128, verde 0, azul 255"}}},
     {"the inks moved",
      [](ui::Form1& f) {
          f.HScroll4.setValue(40);
          f.HScroll5.setValue(60);
      },
-     {{"HScroll4", "Tinta cian, 40 de 100"},
-      {"HScroll5", "Tinta amarilla, 60 de 100"},
-      {"HScroll6", "Tinta magenta, 0 de 100"},
+     {{"HScroll4", "Tinta cian"},
       {"Label4", "Parte de la tinta cian, 40 por ciento"},
       {"Label5", "Parte de la tinta amarilla, 60 por ciento"},
       {"Label6", "Parte de la tinta magenta, 0 por ciento"},
-      {"Image2", "Mezcla en la cubeta: rojo 0, verde 255, azul 0"}}},
+      {"Image2", "Mezcla en la cubeta, rojo 0, verde 255, azul 0"}}},
     {"three equal inks",
      [](ui::Form1& f) {
          f.HScroll4.setValue(100);
          f.HScroll5.setValue(100);
          f.HScroll6.setValue(100);
      },
-     {{"Label4", "Parte de la tinta cian, 33,33333 por ciento"},
-      {"Image2", "Mezcla en la cubeta: rojo 36, verde 36, azul 36"}}},
+     {{"Label4", "Parte de la tinta cian, 33,3 por ciento"},
+      {"Image2", "Mezcla en la cubeta, rojo 36, verde 36, azul 36"}}},
     {"the inks back to nothing",
      [](ui::Form1& f) {
          f.HScroll4.setValue(40);
          f.HScroll4.setValue(0);
      },
-     {{"Image2", "Mezcla en la cubeta: vacía"}, {"HScroll4", "Tinta cian, 0 de 100"}}},
+     {{"Image2", "Mezcla en la cubeta, vacía"},
+      {"Label4", "Parte de la tinta cian, 0 por ciento"}}},
     {"a saved colour selected",
      [](ui::Form1& f) { f.palette.Label7_Click(0); },
-     {{"Label7(0)", "Color guardado 1: rojo 255, verde 0, azul 0, seleccionado"},
-      {"Label7(1)", "Color guardado 2: rojo 10, verde 20, azul 30"},
-      {"HScroll1", "Luz roja, 255 de 255"},
-      {"Shape2", "Color visto: rojo 255, verde 0, azul 0"},
-      {"HScroll6", "Tinta magenta, 100 de 100"}}},
+     {{"Label7(0)", "Color guardado 1, rojo 255, verde 0, azul 0, seleccionado"},
+      {"Label7(1)", "Color guardado 2, rojo 10, verde 20, azul 30"},
+      {"Shape2", "Color visto, rojo 255, verde 0, azul 0"},
+      {"Label6", "Parte de la tinta magenta, 50 por ciento"}}},
     {"a light moved after selecting",
      [](ui::Form1& f) {
          f.palette.Label7_Click(0);
          f.HScroll2.setValue(1);
      },
-     {{"Label7(0)", "Color guardado 1: rojo 255, verde 0, azul 0"}}},
+     {{"Label7(0)", "Color guardado 1, rojo 255, verde 0, azul 0"}}},
     {"a click on an empty swatch",
      [](ui::Form1& f) {
          f.palette.Label7_Click(1);
          f.palette.Label7_Click(5);
      },
-     {{"Label7(1)", "Color guardado 2: rojo 10, verde 20, azul 30, seleccionado"},
+     {{"Label7(1)", "Color guardado 2, rojo 10, verde 20, azul 30, seleccionado"},
       {"Label7(5)", "Hueco vacío 6"}}},
     {"the examples shown",
      [](ui::Form1& f) { f.palette.Command5_Click(); },
-     {{"Label7(0)", "Ejemplo 1: rojo 200, verde 0, azul 30"},
-      {"Label7(10)", "Ejemplo 11: rojo 200, verde 100, azul 30"},
+     {{"Label7(0)", "Ejemplo 1, rojo 200, verde 0, azul 30"},
+      {"Label7(10)", "Ejemplo 11, rojo 200, verde 100, azul 30"},
       {"Label7(11)", "Hueco vacío 12"}}},
     {"an example selected",
      [](ui::Form1& f) {
          f.palette.Command5_Click();
          f.palette.Label7_Click(2);
      },
-     {{"Label7(2)", "Ejemplo 3: rojo 200, verde 20, azul 30, seleccionado"}}},
+     {{"Label7(2)", "Ejemplo 3, rojo 200, verde 20, azul 30, seleccionado"}}},
     {"the examples closed",
      [](ui::Form1& f) {
          f.palette.Command5_Click();
          f.palette.Command6_Click();
      },
-     {{"Label7(0)", "Color guardado 1: rojo 255, verde 0, azul 0"},
+     {{"Label7(0)", "Color guardado 1, rojo 255, verde 0, azul 0"},
       {"Label7(2)", "Hueco vacío 3"}}},
     {"the seen colour saved",
      [](ui::Form1& f) {
          f.HScroll2.setValue(7);
          f.palette.Command3_Click();
      },
-     {{"Label7(2)", "Color guardado 3: rojo 0, verde 7, azul 0"}}},
+     {{"Label7(2)", "Color guardado 3, rojo 0, verde 7, azul 0"}}},
     {"the first colour deleted",
      [](ui::Form1& f) {
          f.palette.Label7_Click(0);
          f.palette.Command4_Click();
      },
-     {{"Label7(0)", "Color guardado 1: rojo 10, verde 20, azul 30"},
+     {{"Label7(0)", "Color guardado 1, rojo 10, verde 20, azul 30"},
       {"Label7(1)", "Hueco vacío 2"}}},
 };
 
@@ -156,6 +152,107 @@ TEST(Spoken, EachControlSaysItsNameAndWhatItShows) {
             ASSERT_NE(control, nullptr) << c.name << ": " << h.control;
             EXPECT_EQ(control->spoken(), h.says) << c.name << ": " << h.control;
         }
+    }
+}
+
+// What each action tells a screen reader user it did, through the window's announcements: at
+// once, and once the keys rest.
+struct Told {
+    const char* name;
+    std::function<void(ui::Form1&, testing_support::MemoryFiles&)> act;
+    std::string atOnce;
+    std::string onceQuiet;
+};
+
+const Told kTold[] = {
+    {"a light stepped: its value is the bar's to say, then the seen colour",
+     [](ui::Form1& f, auto&) { f.HScroll1.stepBy(+1); }, "",
+     "Color visto, rojo 1, verde 0, azul 0"},
+    {"a light let go at its end",
+     [](ui::Form1& f, auto&) {
+         f.HScroll3.release(40);
+         f.HScroll1.release(255);
+     },
+     "", "Color visto, rojo 255, verde 0, azul 40"},
+    {"an ink stepped: its share and the bucket",
+     [](ui::Form1& f, auto&) {
+         f.HScroll5.release(60);
+         f.HScroll4.stepBy(+1);
+     },
+     "",
+     "Parte de la tinta cian, 1,6 por ciento. Mezcla en la cubeta, rojo 243, verde 255, azul 0"},
+    {"the last ink taken out",
+     [](ui::Form1& f, auto&) {
+         f.HScroll6.release(1);
+         f.HScroll6.stepBy(-1);
+     },
+     "", "Parte de la tinta magenta, 0 por ciento. Mezcla en la cubeta, vacía"},
+    {"a saved colour picked", [](ui::Form1& f, auto&) { f.Label7[0].onClick(); },
+     "Color guardado 1 elegido. Color visto, rojo 255, verde 0, azul 0. Tintas estimadas, cian 0, "
+     "amarillo 100, magenta 100",
+     ""},
+    {"an example picked",
+     [](ui::Form1& f, auto&) {
+         f.Command5.click();
+         f.Label7[4].onClick();
+     },
+     "Se ven los 11 ejemplos de color. Ejemplo 5 elegido. Color visto, rojo 200, verde 40, azul "
+     "30. Tintas estimadas, cian 0, amarillo 88, magenta 83",
+     ""},
+    {"an empty swatch clicked: nothing happens, nothing is said",
+     [](ui::Form1& f, auto&) { f.Label7[9].onClick(); }, "", ""},
+    {"the examples closed",
+     [](ui::Form1& f, auto&) {
+         f.Command5.click();
+         f.Command6.click();
+     },
+     "Se ven los 11 ejemplos de color. Se ven los 2 colores guardados", ""},
+    {"the seen colour saved",
+     [](ui::Form1& f, auto&) {
+         f.HScroll2.release(7);
+         f.Command3.click();
+     },
+     "Color guardado 3, rojo 0, verde 7, azul 0", ""},
+    {"a save refused",
+     [](ui::Form1& f, testing_support::MemoryFiles& files) {
+         files.failReads = true;
+         f.Command3.click();
+     },
+     "no se puede leer «colora»: Input/output error. no se ha guardado el color visto, para no "
+     "perder los de «colora»",
+     ""},
+    {"a colour deleted",
+     [](ui::Form1& f, auto&) {
+         f.Label7[0].onClick();
+         f.Command4.click();
+     },
+     "Color guardado 1 elegido. Color visto, rojo 255, verde 0, azul 0. Tintas estimadas, cian 0, "
+     "amarillo 100, magenta 100. Color guardado 1 eliminado, rojo 255, verde 0, azul 0",
+     ""},
+    {"the theory opened", [](ui::Form1& f, auto&) { f.Command1.click(); },
+     "Información abierta, la teoría de la mezcla aditiva y de la sustractiva", ""},
+    {"the about text opened", [](ui::Form1& f, auto&) { f.Command2.click(); },
+     "Acerca de Velmo abierto, una cita del Evangelio según san Juan", ""},
+    {"the panel closed",
+     [](ui::Form1& f, auto&) {
+         f.Command1.click();
+         f.Image3.click();
+     },
+     "Información abierta, la teoría de la mezcla aditiva y de la sustractiva. Información "
+     "cerrada",
+     ""},
+};
+
+TEST(Spoken, EachActionTellsWhatItDid) {
+    constexpr auto kQuiet = forms::Announcements::kQuietMilliseconds;
+    for (const Told& c : kTold) {
+        Started s;
+        auto& said = s.form.window.announcements();
+        said.take(0);  // whatever start-up left
+        said.input(1000);
+        c.act(s.form, s.files);
+        EXPECT_EQ(said.take(1000), c.atOnce) << c.name;
+        EXPECT_EQ(said.take(1000 + kQuiet), c.onceQuiet) << c.name;
     }
 }
 

@@ -6,9 +6,10 @@ namespace ui {
 
 Form1::Form1(forms::FileSystem& files, char decimalSeparator)
     : window({"Mezcla de colores Velmo", forms::ColourWord{0x00C0C0C0u}, 5505, 5955, "icon"}),
-      palette({Label7, Command3, Command4, Command5, Command6, HScroll1, HScroll2, HScroll3,
-               HScroll4, HScroll5, HScroll6, window.surface(), kBucketInside, window},
-              files),
+      palette(
+          {Label7, Command3, Command4, Command5, Command6, HScroll1, HScroll2, HScroll3, HScroll4,
+           HScroll5, HScroll6, window.surface(), kBucketInside, window},
+          files),
       decimalSeparator_(decimalSeparator) {
     layOut();
     wireEvents();
@@ -25,12 +26,18 @@ void Form1::wireEvents() {
     HScroll6.onChange = [this] { HScroll6_Change(); };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
-    Command3.onClick = [this] { palette.Command3_Click(); };
-    Command4.onClick = [this] { palette.Command4_Click(); };
-    Command5.onClick = [this] { palette.Command5_Click(); };
-    Command6.onClick = [this] { palette.Command6_Click(); };
+    Command3.onClick = [this] { saveSeen(); };
+    Command4.onClick = [this] { deleteSelected(); };
+    Command5.onClick = [this] {
+        palette.Command5_Click();
+        announceShown();
+    };
+    Command6.onClick = [this] {
+        palette.Command6_Click();
+        announceShown();
+    };
     Image3.onClick = [this] { Image3_Click(); };
-    Label7.onClick([this](int index) { palette.Label7_Click(index); });
+    Label7.onClick([this](int index) { pick(index); });
     Label7.onMouseMove([this](int index) { palette.Label7_MouseMove(index); });
     Label7.onKey([this](int index, forms::Key key) { palette.Label7_KeyDown(index, key); });
     palette.onChange = [this](const palette::Change& change) { speakSwatches(change); };

@@ -22,6 +22,8 @@ public:
 
     forms::Window window;
 
+    // Each control has one row in layout.cpp, whose order is the order they lie over each other;
+    // one that takes the focus has its place in the keyboard order there too.
     forms::Button Command1, Command2, Command3, Command4, Command5, Command6;
     forms::ScrollBar HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6;
     forms::Label Label1, Label2, Label3, Label4, Label5, Label6;
@@ -37,14 +39,17 @@ public:
 
     palette::Palette palette;
 
-    // Start-up and the fixed drawing.
+    // The procedures live in one file per panel, named for it in each group below. The palette's
+    // own procedures are palette::Palette's (palette/palette.cpp, palette/keyboard.cpp).
+
+    // Start-up and the fixed drawing (startup.cpp).
     void Form_Resize();
     void Form_Activate();
     void tubos();
     void cubeta();
     void letras();
 
-    // The ink experiment.
+    // The ink experiment (ink_panel.cpp).
     void porcentaje();
     void relleno();
     void proporción();
@@ -52,34 +57,45 @@ public:
     void HScroll5_Change();
     void HScroll6_Change();
 
-    // The light experiment.
+    // The light experiment (light_panel.cpp).
     void HScroll1_Change();
     void HScroll2_Change();
     void HScroll3_Change();
 
-    // The information panel.
+    // The information panel (info_panel.cpp).
     void información();
     void Command1_Click();
     void Command2_Click();
     void Image3_Click();
 
-    // Every control of the window, in no particular order.
+    // Every control of the window, back to front, as the layout stacks them.
     std::vector<forms::Control*> allControls();
 
 private:
     const char decimalSeparator_;
 
+    // The controls from the layout's rows, and what they say at first (layout.cpp).
     void layOut();
+    void speakAtStart();
+    // The events handed to their procedures (form1.cpp).
     void wireEvents();
+    // The speak procedures set what the panels' controls say to a screen reader, from what they
+    // show. ink_panel.cpp:
     void redrawInks();
-    void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
-    // What the panels' controls say to a screen reader, from their current values.
-    void speakLight(forms::ScrollBar& bar, forms::Label& label);
     void speakInks();
-    // What the swatches that changed say: what each holds, and whether it is selected.
+    void inkChanged(const forms::Label& share);
+    // light_panel.cpp:
+    void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
+    void speakLight(forms::Label& label);
+    // The palette's actions, each telling what it did (palette_results.cpp).
+    void pick(int index);
+    void saveSeen();
+    void deleteSelected();
+    void announceShown();
+    // What the swatches that changed say: what each holds, and whether it is selected
+    // (palette_row.cpp).
     void speakSwatches(const palette::Change& change);
     void speakSwatch(int index);
-    void speakAtStart();
 };
 
 }  // namespace ui

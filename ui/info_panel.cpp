@@ -1,5 +1,6 @@
 // The information panel: the theory text or the about text over the window.
 #include "ui/form1.h"
+#include "ui/words.h"
 
 namespace ui {
 namespace {
@@ -24,11 +25,13 @@ void Form1::información() {
 void Form1::Command1_Click() {
     información();
     Text1.setText(textoinfo);
+    window.announce(std::string(words::kTheoryShown), forms::Announcements::When::AfterAction);
 }
 
 void Form1::Command2_Click() {
     información();
     Text1.setText(kAcercaDe);
+    window.announce(std::string(words::kAboutShown), forms::Announcements::When::AfterAction);
 }
 
 void Form1::Image3_Click() {
@@ -38,6 +41,7 @@ void Form1::Image3_Click() {
     Command4.setVisible(true);
     Command5.setVisible(true);
     Command6.setVisible(true);
+    window.announce(std::string(words::kPanelClosed), forms::Announcements::When::AfterAction);
 }
 
 }  // namespace ui

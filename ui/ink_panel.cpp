@@ -1,16 +1,18 @@
 // The ink experiment: share labels, tube fills and the bucket, redrawn whole at every ink change.
 #include <cstdint>
+#include <utility>
 
 #include "forms/colour_word.h"
 #include "forms/spoken.h"
 #include "model/mixture.h"
 #include "ui/bucket.h"
 #include "ui/form1.h"
+#include "ui/inks.h"
+#include "ui/words.h"
 
 namespace ui {
 namespace {
 
-constexpr forms::ColourWord kMagenta{0x00FF00FFu}, kYellow{0x0000FFFFu}, kCyan{0x00FFFF00u};
 constexpr std::int16_t kFillBottom = 4485;
 
 // A tube's fill top: whole twips, handed to the surface as a real.
@@ -64,26 +66,34 @@ void Form1::redrawInks() {
 }
 
 void Form1::speakInks() {
-    namespace spoken = forms::spoken;
-    for (forms::ScrollBar* bar : {&HScroll4, &HScroll5, &HScroll6})
-        bar->setSpoken(spoken::amount(bar->spokenName(), bar->value(), bar->maximum()));
-    for (forms::Label* label : {&Label4, &Label5, &Label6})
-        label->setSpoken(spoken::share(label->spokenName(), label->caption()));
     const auto c = static_cast<std::int16_t>(HScroll4.value());
     const auto y = static_cast<std::int16_t>(HScroll5.value());
     const auto m = static_cast<std::int16_t>(HScroll6.value());
-    Image2.setSpoken(spoken::bucket(Image2.spokenName(), forms::ColourWord{model::mezcla(c, y, m)},
-                                    model::nivel(c, y, m) == 0));
+    const int total = c + y + m;
+    // The share is said to one decimal; the label keeps all the digits it shows.
+    for (auto [bar, label] : {std::pair{&HScroll4, &Label4}, std::pair{&HScroll5, &Label5},
+                              std::pair{&HScroll6, &Label6}})
+        label->setSpoken(forms::spoken::share(
+            label->spokenName(), words::spokenShare(bar->value(), total, decimalSeparator_)));
+    Image2.setSpoken(words::bucket(Image2.spokenName(), forms::ColourWord{model::mezcla(c, y, m)},
+                                   model::nivel(c, y, m) == 0));
+}
+
+void Form1::inkChanged(const forms::Label& share) {
+    redrawInks();
+    // The bar says its new amount itself; its share and the bucket follow once the keys rest.
+    window.announce(words::inkMoved(share.spoken(), Image2.spoken()),
+                    forms::Announcements::When::OnceQuiet);
 }
 
 void Form1::HScroll4_Change() {
-    redrawInks();
+    inkChanged(Label4);
 }
 void Form1::HScroll5_Change() {
-    redrawInks();
+    inkChanged(Label5);
 }
 void Form1::HScroll6_Change() {
-    redrawInks();
+    inkChanged(Label6);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include "forms/colour_word.h"
 #include "forms/spoken.h"
 #include "ui/form1.h"
+#include "ui/words.h"
 
 namespace ui {
 
@@ -18,12 +19,13 @@ void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line
     }
     Shape2.setBackColour(palette::seenColour(HScroll1, HScroll2, HScroll3));
     palette.bordes();
-    speakLight(bar, label);
+    speakLight(label);
+    // The bar says its new value itself; the colour seen follows once the keys rest.
+    window.announce(Shape2.spoken(), forms::Announcements::When::OnceQuiet);
 }
 
-void Form1::speakLight(forms::ScrollBar& bar, forms::Label& label) {
+void Form1::speakLight(forms::Label& label) {
     namespace spoken = forms::spoken;
-    bar.setSpoken(spoken::amount(bar.spokenName(), bar.value(), bar.maximum()));
     label.setSpoken(spoken::number(label.spokenName(), label.caption()));
     Shape2.setSpoken(spoken::colourOf(Shape2.spokenName(), Shape2.backColour()));
 }

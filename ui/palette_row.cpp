@@ -1,14 +1,14 @@
 // The palette row as the window speaks it: each swatch says what it holds. The palette itself
 // paints the swatches and moves their Tab stop; it tells the window once after each operation.
-#include "forms/spoken.h"
 #include "ui/form1.h"
+#include "ui/words.h"
 
 namespace ui {
 
 void Form1::speakSwatch(int i) {
     const palette::Shown& shown = palette.shown();
     Label7[i].setSpoken(
-        forms::spoken::swatch(shown.holds(i), i + 1, shown.colours[i], shown.selected == i));
+        words::swatch(shown.holds(i), i + 1, shown.colours[i], shown.selected == i));
 }
 
 void Form1::speakSwatches(const palette::Change& change) {

@@ -1,6 +1,7 @@
 // Start-up, the fixed window size and the fixed drawing: the empty tubes, the bucket, the headings.
 #include "forms/colour_word.h"
 #include "ui/form1.h"
+#include "ui/letters.h"
 
 namespace ui {
 
@@ -36,14 +37,10 @@ void Form1::cubeta() {
 
 void Form1::letras() {
     auto& surface = window.surface();
-    surface.setBold(true);
-    surface.print(1600, 200, "M E Z C L A   A D I T I V A");
-    surface.print(1100, 2900, "M E Z C L A   S U S T R A C T I V A");
-    surface.setBold(false);
-    surface.print(130, 500, "Brillo");
-    surface.print(1700, 3090, "(Excepto escala de grises)");
-    surface.print(235, 3250, "%");
-    surface.print(4500, 760, "Color visto");
+    for (const forms::Caption& words : kLetras) {
+        surface.setBold(words.bold);
+        surface.print(words.x, words.y, words.shown);
+    }
 }
 
 }  // namespace ui

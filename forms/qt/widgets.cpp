@@ -88,10 +88,13 @@ QStyle* shortBarStyle() {
 
 void syncCommon(QWidget* widget, const Control& control) {
     widget->setVisible(control.visible());
-    widget->setToolTip(QString::fromStdString(control.toolTip()));
-    widget->setAccessibleDescription(QString::fromStdString(control.toolTip()));
-    // Setting a new name announces it to a screen reader (Qt raises NameChanged).
-    widget->setAccessibleName(QString::fromStdString(control.spoken()));
+    // Qt raises an accessibility event at every assignment, of the same text too: each sync of a
+    // step would send a screen reader a description and a name that did not change.
+    const QString tip = QString::fromStdString(control.toolTip());
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
+    if (widget->accessibleDescription() != tip) widget->setAccessibleDescription(tip);
+    const QString name = QString::fromStdString(control.spoken());
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {
@@ -382,7 +385,8 @@ void TextBoxView::sync() {
         editor_->show();
     }
     editor_->setGeometry(rect());
-    editor_->setAccessibleName(accessibleName());  // the editor is what takes the focus
+    if (editor_->accessibleName() != accessibleName())  // the editor is what takes the focus
+        editor_->setAccessibleName(accessibleName());
     QString text = QString::fromStdString(box_.text());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text != editor_->toPlainText()) editor_->setPlainText(text);

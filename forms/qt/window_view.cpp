@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -134,8 +135,34 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     for (auto& [control, view] : views_) view->widget()->setFocusPolicy(Qt::NoFocus);
     updateFocus(nullptr);
     note_ = new Note(this);  // made last, so it lies over every control
+    announcer_ = new Announcer(this);
+    clock_.start();
+    announceTimer_.setSingleShot(true);
+    connect(&announceTimer_, &QTimer::timeout, this, [this] { announce(); });
+    // Every key and click counts for the announcements that wait for the input to rest.
+    qApp->installEventFilter(this);
     relayout();
     addShortcuts();
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        window_.announcements().input(clock_.elapsed());
+        announce();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WindowView::announce() {
+    auto& announcements = window_.announcements();
+    const QString text = QString::fromStdString(announcements.take(clock_.elapsed()));
+    if (!text.isEmpty()) announcer_->present(text);
+    if (const auto due = announcements.dueAt())
+        announceTimer_.start(static_cast<int>(std::max<std::int64_t>(0, *due - clock_.elapsed())));
+    else
+        announceTimer_.stop();
 }
 
 void WindowView::updateFocus(QWidget* focusBefore) {
@@ -160,6 +187,30 @@ QWidget* WindowView::widgetOf(const Control& control) const {
     return nullptr;
 }
 
+const Control* WindowView::controlOf(const QWidget* widget) const {
+    for (const auto& [c, view] : views_)
+        if (view->widget() == widget) return c;
+    return nullptr;
+}
+
+QRect WindowView::captionRect(const Caption& caption) const {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Text;
+    op.x1 = op.x2 = caption.x;
+    op.y1 = op.y2 = caption.y;
+    op.text = caption.shown;
+    op.bold = caption.bold;
+    return scale_.nearest(pixelBounds(op));
+}
+
+bool WindowView::covers(const QRect& area) const {
+    return std::any_of(views_.begin(), views_.end(), [&](const auto& entry) {
+        const QWidget* widget = entry.second->widget();
+        return entry.first->role() != Role::Decoration && widget->isVisible() &&
+               widget->geometry().contains(area);
+    });
+}
+
 void WindowView::dispatch(const std::function<void()>& action) {
     ++dispatching_;
     action();
@@ -182,6 +233,7 @@ void WindowView::syncAll() {
     // would take the top edge of a window that is not placed yet.
     if (framePlaced_ && window_.takeMoved()) applyLeft();
     tell();
+    announce();
 
     const Surface& surface = window_.surface();
     if (surface.revision() == shownRevision_) return;

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
+#include "forms/qt/announcer.h"
 #include "forms/focus.h"
 #include "forms/qt/note.h"
 #include "forms/qt/scale.h"
@@ -57,6 +60,15 @@ public:
     void dispatch(const std::function<void()>& action);
 
     QWidget* widgetOf(const Control& control) const;
+    // The control that a widget of this window mirrors, if any.
+    const Control* controlOf(const QWidget* widget) const;
+    const Window& model() const { return window_; }
+    // Where a caption printed on the surface lies, in the window's logical pixels.
+    QRect captionRect(const Caption& caption) const;
+    // Whether a shown control lies over the area, in the window's logical pixels.
+    bool covers(const QRect& area) const;
+    // What presents the window's announcements to a screen reader.
+    const Announcer& announcer() const { return *announcer_; }
     // Paints the window's background and the drawing surface, without the widgets over it.
     // `painter` draws in the window's device pixels (a DevicePainter), and so is `area`.
     void paintSurface(QPainter& painter, const QRect& area) const;
@@ -72,6 +84,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateFocus(QWidget* focusBefore);
@@ -87,6 +100,8 @@ private:
     void keepOnScreen(QSize frame);
     void addShortcuts();
     void tell();
+    // Presents the announcement that is due, and waits for the next one.
+    void announce();
 
     Window& window_;
     FocusKeeper focusKeeper_;
@@ -99,6 +114,9 @@ private:
     QFont surfaceFont_;  // the window's font at the device's scale
     std::FILE* errors_;
     Note* note_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    QTimer announceTimer_;
+    QElapsedTimer clock_;  // the announcements' time
     std::vector<std::pair<Control*, ControlView*>> views_;
     std::vector<std::pair<Control*, QWidget*>> keyboard_;  // the keyboard order
     std::vector<DrawOp> shown_;                            // the operations as last painted

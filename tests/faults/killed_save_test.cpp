@@ -28,7 +28,7 @@ struct Saver {
 
 // Starts the saver in the working folder at rewrite `first`; `whole` lets each write take all it
 // is given.
-Saver startSaver(long first, bool whole) {
+Saver startSaver(long first, const char* way) {
     int ends[2];
     if (::pipe(ends) != 0) return {};
     const pid_t pid = ::fork();
@@ -37,8 +37,7 @@ Saver startSaver(long first, bool whole) {
         ::close(ends[0]);
         ::close(ends[1]);
         const std::string start = std::to_string(first);
-        ::execl(COLOUR_SAVER, COLOUR_SAVER, start.c_str(), whole ? "whole" : "split",
-                static_cast<char*>(nullptr));
+        ::execl(COLOUR_SAVER, COLOUR_SAVER, start.c_str(), way, static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(ends[1]);
@@ -61,12 +60,14 @@ std::string readAtStart() {
 struct Way {
     const char* name;
     bool inPlace;  // "colora" has a second name, so every rewrite goes in place
+    const char* saver;
 };
 
 class KilledSave : public WorkingFolder, public testing::WithParamInterface<Way> {};
 
 TEST_P(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
     const bool inPlace = GetParam().inPlace;
+    const bool padded = std::string(GetParam().saver) == "long";
     std::string current = savedFile(3);
     writeBytes("colora", current);
     if (inPlace) fs::create_hard_link("colora", "copia");
@@ -76,7 +77,7 @@ TEST_P(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
     int kills = 0;
     const auto deadline = std::chrono::steady_clock::now() + kTimeBudget;
     for (; kills < kKills && std::chrono::steady_clock::now() < deadline; ++kills) {
-        const Saver saver = startSaver(next, inPlace);
+        const Saver saver = startSaver(next, GetParam().saver);
         ASSERT_GT(saver.pid, 0);
         // Wait until its first rewrite has begun, then let it run a little.
         char first[32];
@@ -96,9 +97,9 @@ TEST_P(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
         ASSERT_NE(end, std::string::npos) << said;
         const std::size_t start = said.find_last_of('\n', end - 1);
         const long last = std::stol(said.substr(start == std::string::npos ? 0 : start + 1));
-        const std::string before = last == next ? current : saverFile(last - 1);
+        const std::string before = last == next ? current : saverFile(last - 1, padded);
         const std::string now = readAtStart();
-        ASSERT_TRUE(now == before || now == saverFile(last))
+        ASSERT_TRUE(now == before || now == saverFile(last, padded))
             << "kill " << kills << " during rewrite " << last << " left:\n"
             << now;
         current = now;
@@ -137,9 +138,12 @@ TEST_P(KilledSave, LeavesTheOldOrTheNewContentAndNothingElse) {
 
 // By rename every write takes three bytes at most, so that a kill lands inside the new file's
 // content as often as between two files. In place the content goes in one write, as the program
-// writes it, and the kill lands between the calls that reserve, write and cut.
+// writes it, and the kill lands between the calls that reserve, write and cut, or inside the one
+// write of a content near a page, which the kernel copies whole or not at all.
 INSTANTIATE_TEST_SUITE_P(Ways, KilledSave,
-                         testing::Values(Way{"by_rename", false}, Way{"in_place", true}),
+                         testing::Values(Way{"by_rename", false, "split"},
+                                         Way{"in_place", true, "whole"},
+                                         Way{"in_place_near_a_page", true, "long"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

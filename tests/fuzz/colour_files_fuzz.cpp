@@ -20,6 +20,10 @@ Lineas marked() {
     return lineas;
 }
 
+bool utf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 bool holdsLineEnd(const std::string& line) {
     return line.find_first_of("\r\n") != std::string::npos;
 }
@@ -30,6 +34,12 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
     const Lineas before = marked();
     Lineas lineas = before;
     const palette::SavedLines read = palette::leerlineas(lineas, folder);
+    // A file in UTF-16 is refused whole: nothing read, so nothing written over it.
+    if (utf16(bytes)) {
+        FUZZ_CHECK(!read.n && read.failure.find("UTF-16") != std::string::npos);
+        FUZZ_CHECK(lineas == before);
+        return;
+    }
     FUZZ_CHECK(read.n && read.failure.empty());
     const int n = read.count();
     FUZZ_CHECK(n >= 0 && n <= palette::savedSlots);
@@ -62,7 +72,8 @@ void checkSaved(std::string_view bytes, const std::string& extra) {
     // A save adds exactly one line after the ones read; the file never grows past 22.
     // A line that begins with a byte order mark itself reads back without it when it comes first
     // in a file that had none; the lines the program saves never do.
-    const bool readsAsMark = n == 0 && !hasMark && extra.starts_with(fuzzing::kByteOrderMark);
+    const bool readsAsMark =
+        n == 0 && !hasMark && (extra.starts_with(fuzzing::kByteOrderMark) || utf16(extra));
     if (n < palette::savedSlots && !holdsLineEnd(extra) && !readsAsMark) {
         FUZZ_CHECK(palette::escribirlineas(lineas, n, &extra, folder, read.byteOrderMark).ok);
         FUZZ_CHECK(folder.files["colora"].starts_with(mark));
@@ -88,10 +99,11 @@ void checkExamples(std::string_view bytes) {
     const std::string why = palette::leerejemplos(lineas, folder);
 
     std::vector<std::string> lines = fuzzing::colourLinesOf(bytes);
-    // A short file is not mixed with anything: the program's own examples stand in whole, and
-    // the user is told so.
-    FUZZ_CHECK(why.empty() == (lines.size() >= 11));
-    if (lines.size() < 11) lines = fuzzing::linesOf(velmo::embedded::colorpre);
+    // A short file, or one in UTF-16, is not mixed with anything: the program's own examples
+    // stand in whole, and the user is told so.
+    const bool taken = lines.size() >= 11 && !utf16(bytes);
+    FUZZ_CHECK(why.empty() == taken);
+    if (!taken) lines = fuzzing::linesOf(velmo::embedded::colorpre);
     FUZZ_CHECK(lines.size() >= 11);
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         FUZZ_CHECK(lineas[i] == (i < 11 ? lines[i] : before[i]));

@@ -83,7 +83,9 @@ void checkValor(std::string_view text) {
     if (std::fabs(expected) < 1e-290) {
         // Down among the subnormal numbers a double keeps only a few digits, and scaling by tens
         // there loses more; every such value is a colour component of 0 all the same.
-        FUZZ_CHECK(std::fabs(got) < 1e-290);
+        // The conversion may come out a few units in the last place above a number just
+        // below the bound (1.0000000000000001e-290), as it may anywhere: the bound has slack.
+        FUZZ_CHECK(std::fabs(got) < 1e-290 * (1 + 1e-12));
         if (expected == 0) FUZZ_CHECK(sameBits(got, 0.0));  // never a negative zero
         return;
     }

@@ -12,6 +12,7 @@
 
 #include "embedded/colorpre.h"
 #include "forms/colour_word.h"
+#include "forms/line_reader.h"
 #include "forms/notice.h"
 #include "fuzz_support.h"
 #include "palette/colour_file.h"
@@ -167,7 +168,7 @@ private:
 
     // What every load of the saved colours does to the model.
     void loadSaved() {
-        const std::size_t n = folder_.failReads ? 0 : std::min<std::size_t>(m_.file.size(), kSlots);
+        const std::size_t n = unreadable() ? 0 : std::min<std::size_t>(m_.file.size(), kSlots);
         m_.loaded.assign(m_.file.begin(), m_.file.begin() + static_cast<std::ptrdiff_t>(n));
         for (std::size_t i = 0; i < n; ++i) parseInto(static_cast<int>(i), m_.file[i]);
         m_.ultimo = static_cast<int>(n) - 1;
@@ -175,12 +176,28 @@ private:
         m_.selected.reset();
     }
 
-    void rewrite(const std::vector<std::string>& lines) {
+    // A file that cannot be read, or one in UTF-16, which is never read as colours.
+    bool unreadable() const { return unreadable(folder_.bytes("colora")); }
+    bool unreadable(const std::optional<std::string>& bytes) const {
+        return folder_.failReads ||
+               (bytes && (bytes->starts_with("\xFF\xFE") || bytes->starts_with("\xFE\xFF")));
+    }
+
+    // The bytes past the 22nd line of "colora", which a delete keeps as they are.
+    static std::string pastTheSwatches(const std::optional<std::string>& file) {
+        std::string_view bytes = file ? std::string_view(*file) : "";
+        if (bytes.starts_with(fuzzing::kByteOrderMark)) bytes.remove_prefix(3);
+        forms::LineReader reader(bytes);
+        for (int i = 0; i < kSlots && !reader.atEnd(); ++i) reader.readLine();
+        return std::string(reader.rest());
+    }
+
+    void rewrite(const std::vector<std::string>& lines, const std::string& rest = "") {
         if (folder_.failWrites) return;
         // The mark stays before the first line, while there is one. A line that begins with the
         // bytes of a mark itself, moved up to the first by a delete, reads as a mark from then on.
         const std::string mark(m_.marked && !lines.empty() ? fuzzing::kByteOrderMark : "");
-        m_.rewritten = mark + fuzzing::withCrLf(lines);
+        m_.rewritten = mark + fuzzing::withCrLf(lines) + rest;
         m_.file = fuzzing::colourLinesOf(*m_.rewritten);
         m_.marked = m_.rewritten->starts_with(fuzzing::kByteOrderMark);
     }
@@ -198,6 +215,7 @@ private:
     void save() {
         const bool runs = m_.saveEnabled && paletteButtonsShown();
         toldBeside(form_->Command3);
+        const bool refused = unreadable();
         form_->Command3.click();
         const bool told = toldBeside(form_->Command3);
         if (!runs) {
@@ -208,9 +226,9 @@ private:
         m_.examples = false;
         const std::size_t n = std::min<std::size_t>(m_.file.size(), kSlots);
         // A refused save is told beside its button.
-        FUZZ_CHECK(told == (folder_.failReads || n >= kSlots || folder_.failWrites));
+        FUZZ_CHECK(told == (refused || n >= kSlots || folder_.failWrites));
         // Nothing is written over a file that could not be read, nor past 22 colours.
-        if (!folder_.failReads && n < kSlots) {
+        if (!refused && n < kSlots) {
             std::vector<std::string> lines(m_.file.begin(),
                                            m_.file.begin() + static_cast<std::ptrdiff_t>(n));
             lines.push_back(palette::lineacolor(m_.bars[0], m_.bars[1], m_.bars[2]));
@@ -222,6 +240,7 @@ private:
     void erase() {
         const bool runs = m_.selected && !m_.examples && paletteButtonsShown();
         toldBeside(form_->Command4);
+        const std::optional<std::string> before = folder_.bytes("colora");
         form_->Command4.click();
         const bool told = toldBeside(form_->Command4);
         if (!runs) {
@@ -232,23 +251,26 @@ private:
         const std::size_t n = std::min<std::size_t>(m_.file.size(), kSlots);
         // Only the colour that was selected is deleted: when another copy of the program has
         // changed the file meanwhile so that the line is no longer there, nothing is.
-        const bool deletes = !folder_.failReads && k < n && m_.file[k] == m_.loaded[k];
+        const bool deletes = !unreadable(before) && k < n && m_.file[k] == m_.loaded[k];
         // A refused delete is told beside its button.
         FUZZ_CHECK(told == (!deletes || folder_.failWrites));
         if (deletes) {
             std::vector<std::string> lines(m_.file.begin(),
                                            m_.file.begin() + static_cast<std::ptrdiff_t>(n));
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
+            // The lines past the 22nd stay as they are, and the 23rd comes into view.
+            const std::string rest = pastTheSwatches(before);
             // The swatches that fall empty are cleared once the file has lost its line: the last
             // one it held and any past its end that still showed a colour.
             if (!folder_.failWrites) {
-                const int last = std::max(static_cast<int>(n) - 1, m_.ultimo);
-                for (int i = static_cast<int>(n) - 1; i <= last; ++i) {
+                const int kept = static_cast<int>(n) - 1 + (rest.empty() ? 0 : 1);
+                const int last = std::max(kept, m_.ultimo);
+                for (int i = kept; i <= last && i < kSlots; ++i) {
                     m_.swatch[i] = buttonFace;
                     m_.tip[i].clear();
                 }
             }
-            rewrite(lines);
+            rewrite(lines, rest);
         } else {
             m_.swatch.fill(buttonFace);  // a refused delete shows only what the file holds
         }

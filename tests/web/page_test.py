@@ -249,9 +249,9 @@ class Palette(Page):
         self.assertNotIn('velmo-bordered', self.c('Label7(8)').get_attribute('class'))
         self.assertIn('velmo-bordered', self.c('Label7(7)').get_attribute('class'))
         # What a screen reader hears, as the program sets it.
-        spoken = [('Label7(8)', 'Ejemplo 9: rojo 255, verde 128, azul 0, seleccionado'),
-                  ('Label7(7)', 'Ejemplo 8: rojo 128, verde 128, azul 128'),
-                  ('HScroll2', 'Luz verde, 128 de 255')]
+        spoken = [('Label7(8)', 'Ejemplo 9, rojo 255, verde 128, azul 0, seleccionado'),
+                  ('Label7(7)', 'Ejemplo 8, rojo 128, verde 128, azul 128'),
+                  ('HScroll2', 'Luz verde')]
         for name, text in spoken:
             with self.subTest(name):
                 self.assertEqual(self.c(name).get_attribute('aria-label'), text)

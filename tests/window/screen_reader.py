@@ -59,19 +59,24 @@ NONE = None
 # name, role, value (minimum, current, maximum), states it has, states it lacks
 AT_START = [
     ("Mezcla de colores Velmo", "frame", NONE, {"showing"}, set()),
-    ("Luz roja, 0 de 255", "scroll bar", (0, 0, 255), {"focusable", "focused", "enabled"}, set()),
-    ("Luz verde, 0 de 255", "scroll bar", (0, 0, 255), {"focusable"}, {"focused"}),
-    ("Luz azul, 0 de 255", "scroll bar", (0, 0, 255), {"focusable"}, set()),
-    ("Tinta magenta, 0 de 100", "scroll bar", (0, 0, 100), {"focusable"}, set()),
-    ("Tinta amarilla, 0 de 100", "scroll bar", (0, 0, 100), {"focusable"}, set()),
-    ("Tinta cian, 0 de 100", "scroll bar", (0, 0, 100), {"focusable"}, set()),
+    ("Mezcla aditiva", "heading", NONE, {"showing"}, set()),
+    ("Mezcla sustractiva", "heading", NONE, {"showing"}, set()),
+    ("Brillo", "label", NONE, {"showing"}, set()),
+    ("Color visto", "label", NONE, {"showing"}, set()),
+    ("Luz roja", "slider", (0, 0, 255), {"focusable", "focused", "enabled"}, set()),
+    ("Luz verde", "slider", (0, 0, 255), {"focusable"}, {"focused"}),
+    ("Luz azul", "slider", (0, 0, 255), {"focusable"}, set()),
+    ("Tinta magenta", "slider", (0, 0, 100), {"focusable"}, set()),
+    ("Tinta amarilla", "slider", (0, 0, 100), {"focusable"}, set()),
+    ("Tinta cian", "slider", (0, 0, 100), {"focusable"}, set()),
     ("Brillo de la luz roja, 0", "label", NONE, {"showing"}, {"focusable"}),
     ("Parte de la tinta cian, 0 por ciento", "label", NONE, {"showing"}, set()),
-    ("Color visto: ninguno", "image", NONE, {"showing"}, set()),
-    ("Mezcla en la cubeta: vacía", "image", NONE, {"showing"}, set()),
-    ("Color guardado 1: rojo 255, verde 128, azul 0", "label", NONE, {"showing"}, set()),
-    ("Hueco vacío 2", "label", NONE, {"showing"}, set()),
-    ("Hueco vacío 22", "label", NONE, {"showing"}, set()),
+    ("Color visto, ninguno", "image", NONE, {"showing"}, set()),
+    ("Mezcla en la cubeta, vacía", "image", NONE, {"showing"}, set()),
+    ("Paleta", "list", NONE, {"showing"}, set()),
+    ("Color guardado 1, rojo 255, verde 128, azul 0", "list item", NONE, {"showing"}, set()),
+    ("Hueco vacío 2", "list item", NONE, {"showing"}, set()),
+    ("Hueco vacío 22", "list item", NONE, {"showing"}, set()),
     ("Guardar color visto", "push button", NONE, {"enabled", "sensitive", "showing"}, set()),
     ("Eliminar color seleccionado", "push button", NONE, {"showing"}, {"enabled", "sensitive"}),
     ("Ejemplos de color", "push button", NONE, {"enabled", "showing"}, set()),
@@ -80,11 +85,10 @@ AT_START = [
     ("Acerca de Velmo", "push button", NONE, {"enabled", "showing"}, set()),
     ("Cerrar información", "push button", NONE, set(), {"showing"}),
     ("Texto de información", "filler", NONE, set(), {"showing"}),
-    ("Lámpara", "image", NONE, {"showing"}, set()),
-    ("Rayo rojo", "image", NONE, set(), {"showing"}),
-    ("Ojo que mira las luces", "image", NONE, {"showing"}, set()),
-    ("Tubería de tinta cian", "image", NONE, {"showing"}, set()),
 ]
+# What only draws is not read: the lamp, its beams, the pipes, the eye over the lights.
+NOT_READ = ["Lámpara", "Rejilla de la lámpara", "Rayo rojo", "Ojo que mira las luces",
+            "Tubería de tinta cian"]
 
 
 def check(table, found):
@@ -107,24 +111,34 @@ def main():
     app = find_program()
     found = controls(app)
     check(AT_START, found)
+    for name in NOT_READ:
+        if name in found:
+            fail(f"'{name}' only draws, yet it is on the bus")
+    for name, obj in found.items():
+        if ":" in (name or ""):
+            fail(f"'{name}' holds a colon, which a screen reader reads out")
 
     heard = []
 
     def listen(event):
-        heard.append((event.type, event.source.name if event.source else "", event.any_data))
+        heard.append((event.type, event.source.name if event.source else "",
+                      event.source.getRoleName() if event.source else ""))
 
-    pyatspi.Registry.registerEventListener(
-        listen, "object:property-change:accessible-value", "object:property-change:accessible-name"
-    )
+    # Qt sends a value's change only to those who ask for it by name.
+    kinds = ["object:property-change", "object:property-change:accessible-value",
+             "object:state-changed:showing"]
+    pyatspi.Registry.registerEventListener(listen, *kinds)
+    # What one step tells the bus: the bar's value and the two texts that show it, and nothing
+    # that did not change; once the input rests, the seen colour as a notification that shows.
     expected = [
-        ("accessible-value", "Luz roja, 128 de 255"),
-        ("accessible-name", "Luz roja, 128 de 255"),
-        ("accessible-name", "Brillo de la luz roja, 128"),
-        ("accessible-name", "Color visto: rojo 128, verde 0, azul 0"),
+        ("object:property-change:accessible-value", "Luz roja"),
+        ("object:property-change:accessible-name", "Brillo de la luz roja, 128"),
+        ("object:property-change:accessible-name", "Color visto, rojo 128, verde 0, azul 0"),
+        ("object:state-changed:showing", "Color visto, rojo 128, verde 0, azul 0"),
     ]
 
     def was_heard(kind, text):
-        return any(t == "object:property-change:" + kind and text in (name, data) for t, name, data in heard)
+        return any(t == kind and name == text for t, name, _ in heard)
 
     loop = GLib.MainLoop()
 
@@ -134,25 +148,31 @@ def main():
         return True
 
     # A screen reader user sets the red light to 128 through the bar's value.
-    found["Luz roja, 0 de 255"].queryValue().currentValue = 128.0
+    found["Luz roja"].queryValue().currentValue = 128.0
     GLib.timeout_add(20, all_heard)
     GLib.timeout_add(5000, loop.quit)
     loop.run()
-    pyatspi.Registry.deregisterEventListener(
-        listen, "object:property-change:accessible-value", "object:property-change:accessible-name"
-    )
+    pyatspi.Registry.deregisterEventListener(listen, *kinds)
     for kind, text in expected:
         if not was_heard(kind, text):
-            fail(f"no {kind} change to '{text}' reached the bus; heard {heard}")
+            fail(f"no {kind} of '{text}' reached the bus; heard {heard}")
+    changes = [(t, name) for t, name, role in heard
+               if t.startswith("object:property-change") and role != "notification"]
+    if len(changes) != 3:
+        fail(f"one step sent {len(changes)} changes, not 3: {changes}")
+    shown = [(name, role) for t, name, role in heard if t == "object:state-changed:showing"]
+    if ("Color visto, rojo 128, verde 0, azul 0", "notification") not in shown:
+        fail(f"the seen colour was not shown as a notification: {shown}")
 
     after = [
-        ("Luz roja, 128 de 255", "scroll bar", (0, 128, 255), {"focusable"}, set()),
+        ("Luz roja", "slider", (0, 128, 255), {"focusable"}, set()),
         ("Brillo de la luz roja, 128", "label", NONE, {"showing"}, set()),
-        ("Color visto: rojo 128, verde 0, azul 0", "image", NONE, {"showing"}, set()),
-        ("Color guardado 1: rojo 255, verde 128, azul 0", "label", NONE, {"showing"}, set()),
+        ("Color visto, rojo 128, verde 0, azul 0", "image", NONE, {"showing"}, set()),
+        ("Color guardado 1, rojo 255, verde 128, azul 0", "list item", NONE, {"showing"}, set()),
     ]
     check(after, controls(app))
-    print("screen reader: %d controls at start, the change of a bar heard" % len(AT_START))
+    print("screen reader: %d objects at start, one step heard as %d changes and a notification"
+          % (len(AT_START), len(changes)))
 
 
 main()

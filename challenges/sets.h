@@ -1,0 +1,25 @@
+#pragma once
+
+// Sets of challenges: the colours to get, in order, and the experiment to get them with.
+
+#include <string>
+#include <vector>
+
+#include "challenges/bars.h"
+#include "model/srgb.h"
+
+namespace challenges {
+
+struct ChallengeSet {
+    std::string name;
+    Experiment experiment = Experiment::lights;
+    std::vector<model::Rgb> targets;
+};
+
+// The sets built into the program, in the order a class does them, ten challenges each, always
+// the same: the primaries and secondaries of light; greys and the tertiaries of light; the inks'
+// own primaries and secondaries; any colour, with the lights. Every ink target is a mixture of
+// whole amounts.
+std::vector<ChallengeSet> builtInSets();
+
+}  // namespace challenges
