@@ -1,6 +1,5 @@
 // The program in a browser: the window and its files, and the few functions that the page calls.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 #include "forms/web/storage_files.h"
 #include "forms/web/view.h"
 #include "palette/colour_file.h"
+#include "palette/colour_text.h"
 #include "ui/form1.h"
 
 namespace {
@@ -22,23 +22,22 @@ struct Program {
 };
 
 Program* program = nullptr;
-std::string checked;
+std::string refusal;
 
-// A colour file that the user hands the page, held for the reading rules to look at.
-class OneFile final : public forms::FileSystem {
-public:
-    OneFile(std::string_view bytes, bool truncated) : bytes_(bytes), truncated_(truncated) {}
-    forms::ReadResult read(const std::string&) override {
-        return {forms::ReadStatus::Ok, std::string(bytes_), {}, truncated_};
-    }
-    forms::WriteResult replace(const std::string&, std::string_view) override {
-        return {false, "", {}};
-    }
-
-private:
-    std::string_view bytes_;
-    bool truncated_;
-};
+// Puts a colour file the user picked in the place of "colora", inside the lock of the page's
+// files: the same reading rules as at start-up decide whether it can stand there, and the module's
+// own storage writes it, as a save does. The reason when not, else empty.
+std::string loadColours(const std::string& bytes, bool truncated) {
+    if (std::string why = palette::whyNotColours(bytes, truncated); !why.empty()) return why;
+    const forms::Hold hold =
+        palette::holdColours(program->files, [bytes, truncated] { loadColours(bytes, truncated); });
+    if (hold.status == forms::Hold::Status::Later) return {};
+    if (hold.status == forms::Hold::Status::Failed) return hold.failure;
+    const forms::WriteResult written = program->files.replace("colora", bytes);
+    if (!written.ok) return written.failure;
+    program->form.palette.showSaved();
+    return {};
+}
 
 }  // namespace
 
@@ -94,40 +93,28 @@ __attribute__((export_name("velmo_place_note"))) int velmoPlaceNote(int x, int y
     return at.x * 65536 + at.y;
 }
 
-// The saved colours shown again after the page replaced "colora", as closing the examples shows
-// them; while the examples are shown, they come when the examples are closed.
-__attribute__((export_name("velmo_show_saved"))) void velmoShowSaved() {
-    if (program != nullptr) program->form.palette.showSaved();
+// Loads a colour file the user picked as "colora" (see loadColours): returns 0 when it stands
+// there now, else the page shows velmo_refusal(), the reason. While the examples are shown, its
+// colours come when the examples are closed.
+__attribute__((export_name("velmo_load_colours"))) int velmoLoadColours(const char* bytes,
+                                                                        std::size_t length,
+                                                                        int truncated) {
+    if (program == nullptr) return 1;
+    refusal = loadColours(std::string(bytes, length), truncated != 0);
+    return refusal.empty() ? 0 : 1;
+}
+__attribute__((export_name("velmo_refusal"))) const char* velmoRefusal() {
+    return refusal.c_str();
 }
 
-// Whether a colour file the user loads can stand as "colora": the same reading rules as at
-// start-up. Returns 0 when it can, else the page shows velmo_checked(), the reason.
-__attribute__((export_name("velmo_check_colours"))) int velmoCheckColours(const char* bytes,
-                                                                          std::size_t length,
-                                                                          int truncated) {
-    OneFile file({bytes, length}, truncated != 0);
-    palette::Lineas lineas;
-    const std::optional<int> n = palette::leerlineas(lineas, file).n;
-    if (!n) {
-        checked = "el archivo es demasiado grande";
-        return 1;
-    }
-    // A file of lines none of which gives a colour is some other file picked by mistake; taking
-    // it would replace every saved colour with black swatches.
-    bool anyColour = *n == 0;
-    for (int i = 0; i < *n && !anyColour; ++i) {
-        double r = -1, g = -1, b = -1;
-        palette::leercolor(lineas[static_cast<std::size_t>(i)], r, g, b);
-        anyColour = r != -1 || g != -1 || b != -1;
-    }
-    if (!anyColour) {
-        checked = "no es un archivo de colores: ninguna de sus líneas da un color";
-        return 1;
-    }
-    checked.clear();
-    return 0;
+// A read takes at most this many bytes; the page reads no more of a file the user picks.
+__attribute__((export_name("velmo_read_limit"))) double velmoReadLimit() {
+    return static_cast<double>(forms::readLimit);
 }
-__attribute__((export_name("velmo_checked"))) const char* velmoChecked() {
-    return checked.c_str();
+
+// The page holds the lock of its files now: the change that waited longest for it runs. Returns
+// 1 when one ran.
+__attribute__((export_name("velmo_locked"))) int velmoLocked() {
+    return program != nullptr && program->files.runLater() ? 1 : 0;
 }
 }
