@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/note_place.h"
+#include "forms/web/page_measure.h"
 #include "forms/web/storage_files.h"
 #include "forms/web/view.h"
 #include "palette/colour_file.h"
@@ -15,7 +17,8 @@ struct Program {
     explicit Program(char separator) : form(files, separator) {}
     forms::web::StorageFiles files;
     ui::Form1 form;
-    forms::web::WebView view{form.window};
+    forms::web::PageMeasure measure;
+    forms::web::WebView view{form.window, &measure};
 };
 
 Program* program = nullptr;
@@ -71,6 +74,23 @@ __attribute__((export_name("velmo_frame"))) std::size_t velmoFrame(int focused) 
 }
 __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
     return program != nullptr ? program->view.lastFrame().data() : "";
+}
+
+// The face size in pixels at which text box `index` shows its text in `room` pixels.
+__attribute__((export_name("velmo_fit_text"))) int velmoFitText(int index, int room) {
+    return program != nullptr ? program->view.fitText(index, room) : 0;
+}
+
+// Where a note of `width` x `height` pixels goes beside the control at (x, y, w, h) in a window of
+// `windowWidth` x `windowHeight`: its left edge times 65536 plus its top edge, both at least the
+// margin, so never negative.
+__attribute__((export_name("velmo_place_note"))) int velmoPlaceNote(int x, int y, int w, int h,
+                                                                    int width, int height,
+                                                                    int windowWidth,
+                                                                    int windowHeight) {
+    const forms::PixelRect at =
+        forms::NotePlace::place({x, y, w, h}, width, height, windowWidth, windowHeight);
+    return at.x * 65536 + at.y;
 }
 
 // Loads a colour file the user picked as "colora" (see loadColours): returns 0 when it stands

@@ -30,7 +30,7 @@ Velmo.start = async (assets) => {
     console.warn(line);
     Velmo.note(line.replace(/^velmo: /, ''));
   };
-  const program = await Velmo.load(await assets.module(), files, onError);
+  const program = await Velmo.load(await assets.module(), files, onError, Velmo.textAdvance);
   performance.mark('velmo-module');
   await assets.fonts;  // captions are measured in the shipped faces
   const client = document.getElementById('velmo-client');

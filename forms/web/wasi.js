@@ -4,7 +4,8 @@
 'use strict';
 const Velmo = {};
 
-Velmo.load = async (bytes, files, onError) => {
+// `measure(text, font, pixels, narrow)` is how wide a text is in the page's faces.
+Velmo.load = async (bytes, files, onError, measure) => {
   const module = await WebAssembly.compile(bytes);
   let memory = null;
   let exports = null;
@@ -50,6 +51,10 @@ Velmo.load = async (bytes, files, onError) => {
     file_take(into, length) {
       u8().set(pendingRead.subarray(0, length), into);
       pendingRead = null;
+    },
+    text_advance(textPtr, textLength, facePtr, faceLength, pixels, flags) {
+      const font = { face: text(facePtr, faceLength), bold: (flags & 1) !== 0 };
+      return measure(text(textPtr, textLength), font, pixels, (flags & 2) !== 0);
     },
     file_replace(namePtr, nameLength, bytesPtr, length) {
       return files.replace(text(namePtr, nameLength), u8().slice(bytesPtr, bytesPtr + length));
@@ -98,5 +103,11 @@ Velmo.load = async (bytes, files, onError) => {
       return text(at, u8().indexOf(0, at) - at);
     },
     readLimit: () => exports.velmo_read_limit(),
+    fitText: (control, room) => exports.velmo_fit_text(control, room),
+    // The note's top-left corner beside a control at `rect`, as [x, y].
+    placeNote([x, y, w, h], width, height, windowWidth, windowHeight) {
+      const at = exports.velmo_place_note(x, y, w, h, width, height, windowWidth, windowHeight);
+      return [Math.floor(at / 65536), at % 65536];
+    },
   };
 };
