@@ -346,9 +346,14 @@ class Storage(Page):
         self.driver.switch_to.new_window('tab')
         try:
             open_page(self.driver, self.url(), clear=False)
-            self.js('navigator.locks.request("velmo/files", () => new Promise((done) =>'
+            # B reads what its change starts from, and writes it back with its colour at the end.
+            self.js('navigator.locks.request("velmo/files", () => new Promise((done) => {'
+                    '  window.velmoHolds = true;'
+                    '  const before = localStorage.getItem("velmo/colora") || "";'
                     '  setTimeout(() => {'
-                    '    localStorage.setItem("velmo/colora", " 9, 9, 9\\r\\n"); done(); }, 800)));')
+                    '    localStorage.setItem("velmo/colora", before + " 9, 9, 9\\r\\n");'
+                    '    done(); }, 800); }));')
+            wait_for(self.driver, 'return window.velmoHolds === true')
             self.driver.switch_to.window(first)
             self.press('HScroll1', Keys.ARROW_RIGHT * 5)
             self.click('Command3')
