@@ -23,4 +23,8 @@ foreach(name ${VELMO_WASM_TESTS})
   target_link_libraries(${name} PRIVATE velmo_ui velmo_challenges velmo_wasm_test_support
     velmo_wasm_gtest velmo_options)
   set_target_properties(${name} PROPERTIES SUFFIX .wasm)
+  # With an optimisation level on the link line, clang hands each linked module to binaryen's
+  # wasm-opt whenever that is installed: four seconds a test, for tests that gain nothing by it, and
+  # a test that would differ from one machine to the next. The last -O wins.
+  target_link_options(${name} PRIVATE -O0)
 endforeach()
