@@ -32,10 +32,37 @@ private:
 };
 
 namespace system_colour {
+// The desktop's system colours that the window uses, by their number.
+enum class Index {
+    WindowBackground = 5,
+    WindowFrame = 6,
+    WindowText = 8,
+    ButtonFace = 15,
+    ButtonText = 18
+};
 inline constexpr ColourWord windowFrame{0x80000006u};
 inline constexpr ColourWord windowText{0x80000008u};
 inline constexpr ColourWord buttonFace{0x8000000Fu};
 inline constexpr ColourWord buttonText{0x80000012u};
+
+// A system colour as the desktop's standard light scheme shows it: what a binding shows that has
+// no desktop theme to ask (the page). An unknown one is the window text's; a colour of the
+// program's own stays as it is. A binding with a theme asks the theme for the same meanings.
+constexpr ColourWord standard(ColourWord word) {
+    if (!word.isSystem()) return word;
+    switch (static_cast<Index>(word.systemIndex())) {
+        case Index::WindowBackground:
+            return ColourWord::fromRgb(0xFF, 0xFF, 0xFF);
+        case Index::WindowFrame:
+            return ColourWord::fromRgb(0x76, 0x76, 0x76);
+        case Index::ButtonFace:
+            return ColourWord::fromRgb(0xEF, 0xEF, 0xEF);
+        case Index::WindowText:
+        case Index::ButtonText:
+            break;
+    }
+    return ColourWord::fromRgb(0, 0, 0);
+}
 }  // namespace system_colour
 
 }  // namespace forms

@@ -195,4 +195,39 @@ TEST(WebView, TheFocusOpensOnTheFirstStopAndIsHandedOnByTheCore) {
     EXPECT_EQ(page.view.frame(page.index(page.form.HScroll1)).find("\"focus\""), std::string::npos);
 }
 
+// Every character six pixels wide, in every face and size.
+class SixPixels final : public forms::TextMeasure {
+public:
+    double advance(std::string_view text, const forms::Font&, int, bool) const override {
+        return 6.0 * static_cast<double>(text.size());
+    }
+};
+
+TEST(WebView, ThePageShowsTheCaptionsAsTheCoreFitsThemAndColoursInTheStandardScheme) {
+    SixPixels measure;
+    testing_support::MemoryFiles files;
+    ui::Form1 form{files, ','};
+    forms::web::WebView view{form.window, &measure};
+    view.start(1024);
+    const std::string first = view.frame();
+    EXPECT_NE(first.find("\"caption\":\"0\",\"back\":255,"), std::string::npos)
+        << "the red value's label in its own colour";
+    EXPECT_NE(first.find("\"fit\":{\"narrow\":false,\"pixels\":16,\"squeeze\":1000000}"),
+              std::string::npos)
+        << "a 0 fits its label, 12 points in 16 pixels";
+    EXPECT_NE(first.find("\"back\":15724527"), std::string::npos) << "button face: #efefef";
+    EXPECT_EQ(first.find("\"back\":2147483663"), std::string::npos) << "no system word is sent";
+    for (forms::ScrollBar* bar : {&form.HScroll4, &form.HScroll5, &form.HScroll6}) bar->stepBy(+1);
+    // 48 pixels in any face: the narrow face, made as small as a face may be, and squeezed.
+    const std::regex share(
+        "\"caption\":\"33,33333\",\"back\":[0-9]+,\"fore\":[0-9]+,\"border\":false,"
+        "\"fit\":\\{\"narrow\":true,\"pixels\":6,\"squeeze\":[0-9]+\\}");
+    EXPECT_TRUE(std::regex_search(view.frame(), share));
+    const auto& all = form.window.stacking();
+    const int box = static_cast<int>(std::find(all.begin(), all.end(), &form.Text1) - all.begin());
+    EXPECT_EQ(view.fitText(box, 6 * 60), 15) << "the longest line fits: the face as designed";
+    EXPECT_EQ(view.fitText(box, 60), 6) << "no room: the smallest face";
+    EXPECT_EQ(view.fitText(0, 60), 0) << "not a text box";
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 // The program in a browser: the window and its files, and the few functions that the page calls.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "forms/note_place.h"
+#include "forms/web/page_measure.h"
 #include "forms/web/storage_files.h"
 #include "forms/web/view.h"
 #include "palette/colour_file.h"
+#include "palette/colour_text.h"
 #include "ui/form1.h"
 
 namespace {
@@ -15,27 +17,27 @@ struct Program {
     explicit Program(char separator) : form(files, separator) {}
     forms::web::StorageFiles files;
     ui::Form1 form;
-    forms::web::WebView view{form.window};
+    forms::web::PageMeasure measure;
+    forms::web::WebView view{form.window, &measure};
 };
 
 Program* program = nullptr;
-std::string checked;
+std::string refusal;
 
-// A colour file that the user hands the page, held for the reading rules to look at.
-class OneFile final : public forms::FileSystem {
-public:
-    OneFile(std::string_view bytes, bool truncated) : bytes_(bytes), truncated_(truncated) {}
-    forms::ReadResult read(const std::string&) override {
-        return {forms::ReadStatus::Ok, std::string(bytes_), {}, truncated_};
-    }
-    forms::WriteResult replace(const std::string&, std::string_view) override {
-        return {false, "", {}};
-    }
-
-private:
-    std::string_view bytes_;
-    bool truncated_;
-};
+// Puts a colour file the user picked in the place of "colora", inside the lock of the page's
+// files: the same reading rules as at start-up decide whether it can stand there, and the module's
+// own storage writes it, as a save does. The reason when not, else empty.
+std::string loadColours(const std::string& bytes, bool truncated) {
+    if (std::string why = palette::whyNotColours(bytes, truncated); !why.empty()) return why;
+    const forms::Hold hold =
+        palette::holdColours(program->files, [bytes, truncated] { loadColours(bytes, truncated); });
+    if (hold.status == forms::Hold::Status::Later) return {};
+    if (hold.status == forms::Hold::Status::Failed) return hold.failure;
+    const forms::WriteResult written = program->files.replace("colora", bytes);
+    if (!written.ok) return written.failure;
+    program->form.palette.showSaved();
+    return {};
+}
 
 }  // namespace
 
@@ -74,40 +76,45 @@ __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
     return program != nullptr ? program->view.lastFrame().data() : "";
 }
 
-// The saved colours shown again after the page replaced "colora", as closing the examples shows
-// them; while the examples are shown, they come when the examples are closed.
-__attribute__((export_name("velmo_show_saved"))) void velmoShowSaved() {
-    if (program != nullptr) program->form.palette.showSaved();
+// The face size in pixels at which text box `index` shows its text in `room` pixels.
+__attribute__((export_name("velmo_fit_text"))) int velmoFitText(int index, int room) {
+    return program != nullptr ? program->view.fitText(index, room) : 0;
 }
 
-// Whether a colour file the user loads can stand as "colora": the same reading rules as at
-// start-up. Returns 0 when it can, else the page shows velmo_checked(), the reason.
-__attribute__((export_name("velmo_check_colours"))) int velmoCheckColours(const char* bytes,
-                                                                          std::size_t length,
-                                                                          int truncated) {
-    OneFile file({bytes, length}, truncated != 0);
-    palette::Lineas lineas;
-    const std::optional<int> n = palette::leerlineas(lineas, file).n;
-    if (!n) {
-        checked = "el archivo es demasiado grande";
-        return 1;
-    }
-    // A file of lines none of which gives a colour is some other file picked by mistake; taking
-    // it would replace every saved colour with black swatches.
-    bool anyColour = *n == 0;
-    for (int i = 0; i < *n && !anyColour; ++i) {
-        double r = -1, g = -1, b = -1;
-        palette::leercolor(lineas[static_cast<std::size_t>(i)], r, g, b);
-        anyColour = r != -1 || g != -1 || b != -1;
-    }
-    if (!anyColour) {
-        checked = "no es un archivo de colores: ninguna de sus líneas da un color";
-        return 1;
-    }
-    checked.clear();
-    return 0;
+// Where a note of `width` x `height` pixels goes beside the control at (x, y, w, h) in a window of
+// `windowWidth` x `windowHeight`: its left edge times 65536 plus its top edge, both at least the
+// margin, so never negative.
+__attribute__((export_name("velmo_place_note"))) int velmoPlaceNote(int x, int y, int w, int h,
+                                                                    int width, int height,
+                                                                    int windowWidth,
+                                                                    int windowHeight) {
+    const forms::PixelRect at =
+        forms::NotePlace::place({x, y, w, h}, width, height, windowWidth, windowHeight);
+    return at.x * 65536 + at.y;
 }
-__attribute__((export_name("velmo_checked"))) const char* velmoChecked() {
-    return checked.c_str();
+
+// Loads a colour file the user picked as "colora" (see loadColours): returns 0 when it stands
+// there now, else the page shows velmo_refusal(), the reason. While the examples are shown, its
+// colours come when the examples are closed.
+__attribute__((export_name("velmo_load_colours"))) int velmoLoadColours(const char* bytes,
+                                                                        std::size_t length,
+                                                                        int truncated) {
+    if (program == nullptr) return 1;
+    refusal = loadColours(std::string(bytes, length), truncated != 0);
+    return refusal.empty() ? 0 : 1;
+}
+__attribute__((export_name("velmo_refusal"))) const char* velmoRefusal() {
+    return refusal.c_str();
+}
+
+// A read takes at most this many bytes; the page reads no more of a file the user picks.
+__attribute__((export_name("velmo_read_limit"))) double velmoReadLimit() {
+    return static_cast<double>(forms::readLimit);
+}
+
+// The page holds the lock of its files now: the change that waited longest for it runs. Returns
+// 1 when one ran.
+__attribute__((export_name("velmo_locked"))) int velmoLocked() {
+    return program != nullptr && program->files.runLater() ? 1 : 0;
 }
 }

@@ -4,20 +4,20 @@ namespace forms::qt {
 
 QColor toQColor(ColourWord word, const QPalette& palette) {
     if (!word.isSystem()) return QColor(word.red(), word.green(), word.blue());
-    switch (word.systemIndex()) {
-        case 5:  // window background
+    using system_colour::Index;
+    switch (static_cast<Index>(word.systemIndex())) {
+        case Index::WindowBackground:
             return palette.color(QPalette::Base);
-        case 6:  // window frame
+        case Index::WindowFrame:
             return palette.color(QPalette::Shadow);
-        case 8:  // window text
+        case Index::WindowText:
             return palette.color(QPalette::WindowText);
-        case 15:  // button face
+        case Index::ButtonFace:
             return palette.color(QPalette::Button);
-        case 18:  // button text
+        case Index::ButtonText:
             return palette.color(QPalette::ButtonText);
-        default:
-            return palette.color(QPalette::WindowText);
     }
+    return palette.color(QPalette::WindowText);
 }
 
 }  // namespace forms::qt

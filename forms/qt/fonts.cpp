@@ -1,8 +1,12 @@
 #include "forms/qt/fonts.h"
 
+#include <string_view>
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
+
+#include "forms/fonts.h"
 
 namespace forms::qt {
 namespace {
@@ -22,7 +26,7 @@ QString firstInstalled(std::initializer_list<const char*> faces) {
 
 }  // namespace
 
-QFont toQFont(const Font& font) {
+QFont toQFont(const Font& font, int pixels, bool narrow) {
     QFont q;
     if (QString::fromStdString(font.face).compare("Courier New", Qt::CaseInsensitive) == 0) {
         static const QString mono =
@@ -35,33 +39,30 @@ QFont toQFont(const Font& font) {
         q.setStyleHint(QFont::SansSerif);
         if (!sans.isEmpty()) q.setFamily(sans);
     }
-    // Points at 96 dots per inch, as pixels, so the text keeps its size against the controls.
-    if (font.points > 0) q.setPixelSize(static_cast<int>(font.points * 96 / 72 + 0.5));
+    if (narrow) {
+        static const QString face = firstInstalled({"Liberation Sans Narrow", "Arial Narrow"});
+        if (!face.isEmpty()) q.setFamily(face);
+    }
+    q.setPixelSize(pixels > 0 ? pixels : pointsToPixels(font.points));
     q.setBold(font.bold);
     return q;
 }
 
 QFont windowFont() {
-    return toQFont(Font{"MS Sans Serif", 8.25, false});
+    return toQFont(forms::windowFont());
 }
 
-QFont shrunkToFit(QFont font, const QString& text, int width) {
-    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
-}
-
-FittedCaption fittedCaption(QFont font, const QString& text, int width) {
-    constexpr qreal kLeastSqueeze = 0.6;  // below this the digits run into each other
-    if (QFontMetrics(font).horizontalAdvance(text) <= width) return {font, 1};
-    static const QString narrow = firstInstalled({"Liberation Sans Narrow", "Arial Narrow"});
-    if (!narrow.isEmpty()) font.setFamily(narrow);
-    int advance = QFontMetrics(font).horizontalAdvance(text);
-    while (font.pixelSize() > 6 && advance * kLeastSqueeze > width) {
-        font.setPixelSize(font.pixelSize() - 1);
-        advance = QFontMetrics(font).horizontalAdvance(text);
-    }
-    return {font, advance > width ? static_cast<qreal>(width) / advance : 1};
+const TextMeasure& textMeasure() {
+    class QtMeasure final : public TextMeasure {
+    public:
+        double advance(std::string_view text, const Font& font, int pixels,
+                       bool narrow) const override {
+            const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            return QFontMetrics(toQFont(font, pixels, narrow)).horizontalAdvance(q);
+        }
+    };
+    static const QtMeasure measure;
+    return measure;
 }
 
 }  // namespace forms::qt

@@ -6,14 +6,9 @@
 #include <QFontMetrics>
 #include <QToolTip>
 
+#include "forms/note_place.h"
+
 namespace forms::qt {
-namespace {
-
-constexpr int kGap = 3;      // pixels between the control and the note
-constexpr int kMargin = 2;   // pixels the note keeps from the window's edges
-constexpr int kPadding = 3;  // pixels between the note's frame and its text
-
-}  // namespace
 
 Note::Note(QWidget* window) : QLabel(window) {
     setPalette(QToolTip::palette());
@@ -22,13 +17,13 @@ Note::Note(QWidget* window) : QLabel(window) {
     setBackgroundRole(QPalette::ToolTipBase);
     setForegroundRole(QPalette::ToolTipText);
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setMargin(kPadding);
+    setMargin(NotePlace::kPadding);
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     hide();
     timer_.setSingleShot(true);
-    timer_.setInterval(kShownMilliseconds);
+    timer_.setInterval(NotePlace::kShownMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
@@ -39,17 +34,15 @@ void Note::showBeside(const QString& text, QWidget& target) {
 
     const QWidget& window = *parentWidget();
     const int edges = 2 * (frameWidth() + margin());
-    const int widest = std::max(1, window.width() - 2 * kMargin - edges);
-    const QRect words =
-        fontMetrics().boundingRect(QRect(0, 0, widest, 1 << 16), Qt::TextWordWrap, text);
-    const QSize size(words.width() + edges, words.height() + edges);
-
-    const QRect control = target.geometry();
-    const int x = std::clamp(control.left(), kMargin, window.width() - kMargin - size.width());
-    int y = control.bottom() + 1 + kGap;
-    if (y + size.height() > window.height() - kMargin) y = control.top() - kGap - size.height();
+    const int widest = NotePlace::widest(window.width()) - edges;
+    const QRect words = fontMetrics().boundingRect(QRect(0, 0, std::max(1, widest), 1 << 16),
+                                                   Qt::TextWordWrap, text);
+    const QRect c = target.geometry();
+    const PixelRect at =
+        NotePlace::place({c.x(), c.y(), c.width(), c.height()}, words.width() + edges,
+                         words.height() + edges, window.width(), window.height());
     setText(text);
-    setGeometry(QRect(QPoint(std::max(kMargin, x), std::max(kMargin, y)), size));
+    setGeometry(at.x, at.y, at.width, at.height);
     raise();
     show();
     timer_.start();

@@ -12,8 +12,6 @@ namespace forms::qt {
 // that must be closed.
 class Note final : public QLabel {
 public:
-    static constexpr int kShownMilliseconds = 6000;
-
     explicit Note(QWidget* window);
 
     // Shows the text just below `target`, a widget of the same window, or above it when there is

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include "forms/fonts.h"
 #include "forms/geometry.h"
 #include "forms/pixels.h"
 #include "forms/qt/colours.h"
@@ -18,12 +19,6 @@
 
 namespace forms::qt {
 namespace {
-
-// The font at `zoom` times its designed size.
-QFont zoomed(QFont font, double zoom) {
-    font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * zoom + 0.5))));
-    return font;
-}
 
 // Whether a point of the widget, in its logical pixels, falls on the device box.
 bool onBox(const QWidget* widget, const QPointF& position, const QRect& box, double ratio) {
@@ -154,10 +149,7 @@ LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch, PressKey 
     : QWidget(parent),
       label_(label),
       dispatch_(std::move(dispatch)),
-      pressKey_(std::move(pressKey)),
-      design_(toQFont(label.font())),
-      base_(design_),
-      fit_{base_} {
+      pressKey_(std::move(pressKey)) {
     setMouseTracking(true);  // the swatches react to the mouse passing over them
     trackFocus(*this);
     sync();
@@ -172,7 +164,6 @@ void LabelView::sync() {
 void LabelView::place(const Scale& scale) {
     scale_ = scale;
     device_ = scale.box(label_.rect());
-    base_ = zoomed(design_, scale.device());
     fontFits_ = false;
     setGeometry(scale.holding(device_));
     update();
@@ -188,10 +179,11 @@ void LabelView::paintEvent(QPaintEvent*) {
         const QString caption = QString::fromStdString(label_.caption());
         const int inset = scale_.pixels(1);  // the caption stands one pixel in from the left
         if (!fontFits_) {  // measured when painted, so start-up loads no font it does not show
-            fit_ = fittedCaption(base_, caption, device_.width() - inset);
+            fit_ = fitCaption(textMeasure(), label_, scale_.device());
+            font_ = toQFont(label_.font(), fit_.pixels, fit_.narrow);
             fontFits_ = true;
         }
-        painter.setFont(fit_.font);
+        painter.setFont(font_);
         painter.setPen(toQColor(label_.foreColour(), pal));
         painter.translate(device_.x() + inset, device_.y());
         painter.scale(fit_.squeeze, 1);
@@ -359,10 +351,8 @@ protected:
 
 }  // namespace
 
-TextBoxView::TextBoxView(TextBox& box, QWidget* parent) : QWidget(parent), box_(box) {
-    for (const QString& line :
-         QString::fromStdString(box.text()).split(QLatin1String("\r\n"), Qt::SkipEmptyParts))
-        if (line.size() > longestLine_.size()) longestLine_ = line;
+TextBoxView::TextBoxView(TextBox& box, QWidget* parent)
+    : QWidget(parent), box_(box), longestLine_(longestLine(box.text())) {
     sync();
 }
 
@@ -418,7 +408,9 @@ void TextBoxView::fitEditor() {
     // Keep the longest line of the box's own text whole: the face shrinks only if it must.
     const int room = width() - editor_->verticalScrollBar()->sizeHint().width() -
                      2 * editor_->frameWidth() - 2 * margin - 1;  // 1: the cursor
-    editor_->setFont(shrunkToFit(zoomed(toQFont(box_.font()), scale_.zoom), longestLine_, room));
+    const Font& font = box_.font();
+    editor_->setFont(toQFont(
+        font, fitLine(textMeasure(), longestLine_, font, fontPixels(font, scale_.zoom), room)));
 }
 
 }  // namespace forms::qt

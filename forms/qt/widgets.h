@@ -84,9 +84,8 @@ private:
     Label& label_;
     Dispatch dispatch_;
     PressKey pressKey_;
-    QFont design_;       // the font as designed
-    QFont base_;         // the font at the device's scale
-    FittedCaption fit_;  // the font and squeeze that fit the caption
+    CaptionFit fit_;  // the face and squeeze that fit the caption
+    QFont font_;      // that face
     bool fontFits_ = false;
     bool pressed_ = false;
 };
@@ -194,7 +193,7 @@ private:
     void fitEditor();
 
     TextBox& box_;
-    QString longestLine_;  // of the text as designed, which the face is sized to show whole
+    std::string longestLine_;  // of the text as designed, which the face is sized to show whole
     std::uint64_t textSets_ = 0;
     QPlainTextEdit* editor_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "forms/focus.h"
+#include "forms/fonts.h"
 #include "forms/keys.h"
 #include "forms/pixels.h"
 #include "forms/qt/accessible.h"
@@ -429,9 +430,7 @@ void WindowView::relayout() {
     scale_ = next;
     laidOut_ = true;
     if (!changed) return;
-    surfaceFont_ = font();
-    surfaceFont_.setPixelSize(
-        std::max(1, static_cast<int>(std::floor(font().pixelSize() * scale_.device() + 0.5))));
+    surfaceFont_ = toQFont(forms::windowFont(), fontPixels(forms::windowFont(), scale_.device()));
     textSizes_.clear();
     for (auto& [control, view] : views_) view->place(scale_);
     if (!projector_) setFixedSize(clientSize(zoom_));

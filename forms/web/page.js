@@ -30,7 +30,7 @@ Velmo.start = async (assets) => {
     console.warn(line);
     Velmo.note(line.replace(/^velmo: /, ''));
   };
-  const program = await Velmo.load(await assets.module(), files, onError);
+  const program = await Velmo.load(await assets.module(), files, onError, Velmo.textAdvance);
   performance.mark('velmo-module');
   await assets.fonts;  // captions are measured in the shipped faces
   const client = document.getElementById('velmo-client');
@@ -56,13 +56,21 @@ Velmo.start = async (assets) => {
     Velmo.times.inputs.push(performance.now() - started);
   }, 0));
 
+  // A change that waited for the lock of the files shows once made; a press asks for the lock
+  // ahead of the click or key that may change a file.
+  files.onChange = () => renderer.update();
+  for (const type of ['pointerdown', 'keydown'])
+    client.addEventListener(type, () => files.ask(500), true);
+
   document.getElementById('velmo-download').addEventListener('click', (event) => {
     event.preventDefault();
     let bytes;
     try {
       bytes = files.read('colora') || new Uint8Array(0);
     } catch (e) {
-      Velmo.note('no se puede leer «colora»: el navegador no deja usar su almacenamiento');
+      Velmo.note(e instanceof Velmo.NotBytes
+        ? 'no se puede leer «colora»: lo que guarda el navegador no son los bytes de un archivo'
+        : 'no se puede leer «colora»: el navegador no deja usar su almacenamiento');
       return;
     }
     const a = document.createElement('a');
@@ -83,7 +91,7 @@ Velmo.start = async (assets) => {
     const file = chooser.files[0];
     chooser.value = '';
     if (!file) return;
-    const limit = 64 * 1024 * 1024;  // as on the desktop, a read takes at most 64 MiB
+    const limit = program.readLimit();  // as on the desktop, a read takes no more
     let bytes;
     try {
       bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
@@ -91,18 +99,13 @@ Velmo.start = async (assets) => {
       Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
       return;
     }
-    const refused = program.checkColours(bytes, file.size > limit);
+    // The module decides and writes, inside the lock that other tabs' changes wait for.
+    const refused = await files.exclusive(() => program.loadColours(bytes, file.size > limit));
+    renderer.update();
     if (refused) {
       Velmo.note(`no se ha cargado «${file.name}»: ${refused}`);
       return;
     }
-    const code = files.replace('colora', bytes);
-    if (code !== 0) {
-      Velmo.note(`no se ha cargado «${file.name}»: el navegador no ha podido guardarlo`);
-      return;
-    }
-    program.showSavedColours();
-    renderer.update();
     Velmo.note(`«${file.name}» cargado como «colora»`);
   });
   return renderer;

@@ -1,15 +1,34 @@
 // The program's files in the browser's local storage. A file's bytes are kept as a string of one
-// character per byte (code 0 to 255), so any file, whatever it holds, comes back byte for byte.
+// character per byte (code 0 to 255), so any file, whatever it holds, comes back byte for byte. A
+// stored value with a character above 255 (edited by hand) is no file of bytes: it is refused, and
+// so never rewritten, which keeps it as it is.
+//
+// Tabs of one browser share the storage, as copies of the program share a folder: every change
+// runs inside one lock of the Web Locks API, from the read it starts from to its write. A press
+// of the pointer or a key asks for the lock ahead, and the tab keeps it a moment, so that the
+// click that follows finds it held and changes the file at once; a change that finds it not held
+// runs as soon as it is.
 'use strict';
+Velmo.NotBytes = class extends Error {};
+
 Velmo.Files = class {
   // `shipped`: the files that come with the page, by name; they are read only.
   constructor(shipped) {
     this.shipped = shipped;
+    this.held = false;     // inside the lock now
+    this.asked = null;     // the request for the lock, until it ends
+    this.waiting = [];     // changes that wait for the lock, in order
+    this.keepUntil = 0;    // the lock is kept, once held, until this moment
+    this.onChange = null;  // after a change that waited: the page shows what it changed
   }
   static key(name) { return 'velmo/' + name; }
   static toBytes(chars) {
     const bytes = new Uint8Array(chars.length);
-    for (let i = 0; i < chars.length; ++i) bytes[i] = chars.charCodeAt(i);
+    for (let i = 0; i < chars.length; ++i) {
+      const code = chars.charCodeAt(i);
+      if (code > 255) throw new Velmo.NotBytes();
+      bytes[i] = code;
+    }
     return bytes;
   }
   static toChars(bytes) {
@@ -18,7 +37,8 @@ Velmo.Files = class {
       chars += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
     return chars;
   }
-  // The bytes, or null when there is no such file; throws when the storage cannot be read.
+  // The bytes, or null when there is no such file; throws when the storage cannot be read, and
+  // Velmo.NotBytes when what it holds is no file of bytes.
   read(name) {
     if (Object.hasOwn(this.shipped, name)) return this.shipped[name];
     const chars = window.localStorage.getItem(Velmo.Files.key(name));
@@ -35,5 +55,51 @@ Velmo.Files = class {
       if (e && e.name === 'SecurityError') return -2;
       return -5;
     }
+  }
+
+  // 1 when a change may run now: inside the lock, or in a browser without locks. Else 0: `change`
+  // runs once the lock is held.
+  lock(change) {
+    if (this.held || !navigator.locks) return 1;
+    this.waiting.push(change);
+    this.ask(0);
+    return 0;
+  }
+  // Runs `change` inside the lock; a promise of what it returns.
+  async exclusive(change) {
+    if (this.held || !navigator.locks) return change();
+    return new Promise((resolve, reject) => {
+      this.waiting.push(() => {
+        try {
+          resolve(change());
+        } catch (e) {
+          reject(e);
+        }
+      });
+      this.ask(0);
+    });
+  }
+  // Asks for the lock, to be kept for `ms` once held.
+  ask(ms) {
+    if (!navigator.locks) return;
+    this.keepUntil = Math.max(this.keepUntil, performance.now() + ms);
+    if (this.asked) return;
+    this.asked = navigator.locks.request('velmo/files', async () => {
+      this.held = true;
+      try {
+        for (;;) {
+          while (this.waiting.length > 0) {
+            this.waiting.shift()();
+            if (this.onChange) this.onChange();
+          }
+          const left = this.keepUntil - performance.now();
+          if (left <= 0) break;
+          await new Promise((done) => setTimeout(done, left));
+        }
+      } finally {
+        this.held = false;
+        this.asked = null;
+      }
+    });
   }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,11 +15,17 @@ namespace forms::web {
 // the functions that the module imports.
 class StorageFiles final : public FileSystem {
 public:
-    // A colour file is a few hundred bytes; as on the desktop a read takes at most this much.
-    static constexpr std::size_t readLimit = std::size_t{64} << 20;
-
     ReadResult read(const std::string& name) override;
     WriteResult replace(const std::string& name, std::string_view bytes) override;
+    // Tabs of one browser share the storage: a change runs inside the page's lock of the files
+    // (the Web Locks API), which the page may hold already; if not, it asks for the lock and the
+    // change runs again, from `runLater`, once the lock is there.
+    Hold hold(const std::string& name, std::function<void()> again) override;
+    // Runs the change that waited longest for the lock; false when none waits.
+    bool runLater();
+
+private:
+    std::deque<std::function<void()>> later_;
 };
 
 // Why the page could not read or keep a file, from the code its storage functions return.

@@ -6,8 +6,10 @@
 
 #include "forms/controls.h"
 #include "forms/drawings.h"
+#include "forms/fonts.h"
 #include "forms/geometry.h"
 #include "forms/keys.h"
+#include "forms/note_place.h"
 #include "forms/pixels.h"
 
 namespace forms::web {
@@ -38,13 +40,17 @@ void rectField(Json& json, const char* name, const PixelRect& r) {
 }
 
 void fontField(Json& json, const Font& font) {
-    // Points in hundredths: the page turns them into pixels as the desktop does.
     json.key("font")
         .open()
         .field("face", font.face)
-        .field("points", static_cast<int>(font.points * 100 + 0.5))
+        .field("pixels", pointsToPixels(font.points))
         .field("bold", font.bold)
         .close();
+}
+
+// A colour as the page shows it: the system colours in the desktop's standard light scheme.
+unsigned shown(ColourWord colour) {
+    return system_colour::standard(colour).word();
 }
 
 // The names the page knows the codes by.
@@ -61,8 +67,26 @@ constexpr std::pair<const char*, Key> kKeys[] = {
 
 }  // namespace
 
-WebView::WebView(Window& window)
-    : window_(window), focusKeeper_(window), controls_(window.stacking()) {}
+WebView::WebView(Window& window, const TextMeasure* measure)
+    : window_(window),
+      measure_(measure),
+      focusKeeper_(window),
+      controls_(window.stacking()),
+      designedLines_(controls_.size()) {
+    // A text box's face is sized for its text as designed, whichever text it shows later.
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i]->kind() == Kind::TextBox)
+            designedLines_[i] = longestLine(static_cast<const TextBox&>(*controls_[i]).text());
+}
+
+int WebView::fitText(int control, int room) const {
+    if (control < 0 || control >= static_cast<int>(controls_.size())) return 0;
+    const Control& c = *controls_[static_cast<std::size_t>(control)];
+    if (c.kind() != Kind::TextBox || !measure_) return 0;
+    const auto& box = static_cast<const TextBox&>(c);
+    return fitLine(*measure_, designedLines_[static_cast<std::size_t>(control)], box.font(),
+                   fontPixels(box.font(), 1), room);
+}
 
 void WebView::start(int screenWidthPixels, double deviceScale) {
     drawing_ = drawingFor(deviceScale);
@@ -136,16 +160,23 @@ void WebView::describeWindow() {
     json_.key("window")
         .open()
         .field("caption", design.caption)
-        .field("back", design.back.word())
+        .field("back", shown(design.back))
         .field("width", toPixels(design.clientWidth))
         .field("height", toPixels(design.clientHeight))
-        .field("icon", design.icon)
-        .key("pictures")
+        .field("icon", design.icon);
+    fontField(json_, windowFont());
+    json_.key("pictures")
         .open()
         .field("percent", static_cast<int>(drawing_ * 100 + 0.5))
         .field("suffix", drawingName("", drawing_))
-        .close()
         .close();
+    json_.key("note")
+        .open()
+        .field("padding", NotePlace::kPadding)
+        .field("widest", NotePlace::widest(toPixels(design.clientWidth)))
+        .field("milliseconds", NotePlace::kShownMilliseconds)
+        .close();
+    json_.close();
     json_.key("tabOrder").openArray();
     for (Control* control : window_.tabOrder()) {
         const int index = indexOf(control);
@@ -176,10 +207,20 @@ void WebView::describeControl(int index, bool whole) {
         case Kind::Label: {
             const auto& label = static_cast<const Label&>(c);
             json_.field("caption", label.caption())
-                .field("back", label.backColour().word())
-                .field("fore", label.foreColour().word())
+                .field("back", shown(label.backColour()))
+                .field("fore", shown(label.foreColour()))
                 .field("border", label.border() == Border::Single);
             if (whole) fontField(json_, label.font());
+            if (measure_ && !label.caption().empty()) {
+                // The squeeze in millionths: the page scales the caption by it.
+                const CaptionFit fit = fitCaption(*measure_, label, 1);
+                json_.key("fit")
+                    .open()
+                    .field("narrow", fit.narrow)
+                    .field("pixels", fit.pixels)
+                    .field("squeeze", static_cast<int>(fit.squeeze * 1e6 + 0.5))
+                    .close();
+            }
             break;
         }
         case Kind::Button: {
@@ -190,13 +231,13 @@ void WebView::describeControl(int index, bool whole) {
         case Kind::Line: {
             const auto& line = static_cast<const Line&>(c);
             rectField(json_, "rect", lineBand(line, 1));
-            json_.field("colour", line.colour().word());
+            json_.field("colour", shown(line.colour()));
             break;
         }
         case Kind::Shape: {
             const auto& shape = static_cast<const Shape&>(c);
-            json_.field("back", shape.backColour().word())
-                .field("borderColour", shape.borderColour().word());
+            json_.field("back", shown(shape.backColour()))
+                .field("borderColour", shown(shape.borderColour()));
             break;
         }
         case Kind::Picture:
@@ -205,7 +246,7 @@ void WebView::describeControl(int index, bool whole) {
         case Kind::TextBox: {
             const auto& box = static_cast<const TextBox&>(c);
             rectField(json_, "rect", toPixels(box.rect()));
-            json_.field("text", box.text()).field("fore", box.foreColour().word());
+            json_.field("text", box.text()).field("fore", shown(box.foreColour()));
             if (whole) fontField(json_, box.font());
             break;
         }
@@ -256,7 +297,7 @@ void WebView::describeSurface() {
         switch (op.kind) {
             case DrawOp::Kind::OutlineBox: {
                 // Its four sides, as filled boxes.
-                json_.value("outline").value(op.colour.word());
+                json_.value("outline").value(shown(op.colour));
                 const PixelRect box = boxBetween(op.x1, op.y1, op.x2, op.y2, 1);
                 for (const PixelRect& r : borderSides(box, designPixels(1, 1)))
                     json_.value(r.x).value(r.y).value(r.width).value(r.height);
@@ -265,7 +306,7 @@ void WebView::describeSurface() {
             case DrawOp::Kind::FilledBox: {
                 const PixelRect r = boxBetween(op.x1, op.y1, op.x2, op.y2, 1);
                 json_.value("fill")
-                    .value(op.colour.word())
+                    .value(shown(op.colour))
                     .value(r.x)
                     .value(r.y)
                     .value(r.width)
@@ -274,7 +315,7 @@ void WebView::describeSurface() {
             }
             case DrawOp::Kind::Text:
                 json_.value(op.bold ? "bold" : "text")
-                    .value(op.colour.word())
+                    .value(shown(op.colour))
                     .value(toPixels(op.x1))
                     .value(toPixels(op.y1))
                     .value(op.text);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/focus.h"
+#include "forms/text_fit.h"
 #include "forms/web/json.h"
 #include "forms/window.h"
 
@@ -26,7 +27,9 @@ enum class Input {
 // desktop, so every edge lands where the desktop puts it.
 class WebView final {
 public:
-    explicit WebView(Window& window);
+    // `measure` is how the page measures text, which fits the captions; without it, no caption
+    // is fitted.
+    explicit WebView(Window& window, const TextMeasure* measure = nullptr);
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
 
@@ -40,6 +43,9 @@ public:
     // the control that holds the keyboard focus, or held it until it was hidden; -1 for none.
     const std::string& frame(int focused = -1);
     const std::string& lastFrame() const { return json_.text(); }
+    // The face size in pixels at which the text box `control` shows the longest line of its text
+    // as designed in `room` pixels.
+    int fitText(int control, int room) const;
 
 private:
     void describeWindow();
@@ -50,11 +56,13 @@ private:
     int indexOf(const Control* control) const;
 
     Window& window_;
+    const TextMeasure* measure_;
     FocusKeeper focusKeeper_;
     std::vector<Control*> controls_;
     double drawing_ = 1;  // the scale of the pictures' drawings
     std::uint64_t shownRevision_ = 0;
-    std::vector<bool> focusable_;  // by place in the keyboard order, as last described
+    std::vector<std::string> designedLines_;  // by control: a text box's longest line
+    std::vector<bool> focusable_;             // by place in the keyboard order, as last described
     bool described_ = false;
     Json json_;
 };

@@ -4,9 +4,11 @@
 'use strict';
 const Velmo = {};
 
-Velmo.load = async (bytes, files, onError) => {
+// `measure(text, font, pixels, narrow)` is how wide a text is in the page's faces.
+Velmo.load = async (bytes, files, onError, measure) => {
   const module = await WebAssembly.compile(bytes);
   let memory = null;
+  let exports = null;
   const u8 = () => new Uint8Array(memory.buffer);
   const view = () => new DataView(memory.buffer);
   const utf8 = new TextDecoder('utf-8');
@@ -43,16 +45,22 @@ Velmo.load = async (bytes, files, onError) => {
         pendingRead = files.read(text(namePtr, nameLength));
         return pendingRead === null ? -1 : pendingRead.length;
       } catch (e) {
-        return -2;
+        return e instanceof Velmo.NotBytes ? -6 : -2;
       }
     },
     file_take(into, length) {
       u8().set(pendingRead.subarray(0, length), into);
       pendingRead = null;
     },
+    text_advance(textPtr, textLength, facePtr, faceLength, pixels, flags) {
+      const font = { face: text(facePtr, faceLength), bold: (flags & 1) !== 0 };
+      return measure(text(textPtr, textLength), font, pixels, (flags & 2) !== 0);
+    },
     file_replace(namePtr, nameLength, bytesPtr, length) {
       return files.replace(text(namePtr, nameLength), u8().slice(bytesPtr, bytesPtr + length));
     },
+    // A change that could not run now runs again once the page holds the lock of its files.
+    file_lock() { return files.lock(() => exports.velmo_locked()); },
   };
   const provided = { velmo, wasi_snapshot_preview1: wasi };
   const imports = {};
@@ -63,7 +71,7 @@ Velmo.load = async (bytes, files, onError) => {
     imports[from][name] = own;
   }
   const instance = await WebAssembly.instantiate(module, imports);
-  const exports = instance.exports;
+  exports = instance.exports;
   memory = exports.memory;
   exports._initialize();
 
@@ -85,13 +93,21 @@ Velmo.load = async (bytes, files, onError) => {
       const length = exports.velmo_frame(focused);
       return JSON.parse(text(exports.velmo_frame_data(), length));
     },
-    checkColours(bytes, truncated) {
+    // Puts a file the user picked in the place of "colora", as the module decides: '' when it
+    // did, else why not. Called inside the lock of the page's files.
+    loadColours(bytes, truncated) {
       const refused = withBytes(bytes, (ptr) =>
-        exports.velmo_check_colours(ptr, bytes.length, truncated ? 1 : 0));
+        exports.velmo_load_colours(ptr, bytes.length, truncated ? 1 : 0));
       if (!refused) return '';
-      const at = exports.velmo_checked();
+      const at = exports.velmo_refusal();
       return text(at, u8().indexOf(0, at) - at);
     },
-    showSavedColours: () => exports.velmo_show_saved(),
+    readLimit: () => exports.velmo_read_limit(),
+    fitText: (control, room) => exports.velmo_fit_text(control, room),
+    // The note's top-left corner beside a control at `rect`, as [x, y].
+    placeNote([x, y, w, h], width, height, windowWidth, windowHeight) {
+      const at = exports.velmo_place_note(x, y, w, h, width, height, windowWidth, windowHeight);
+      return [Math.floor(at / 65536), at % 65536];
+    },
   };
 };

@@ -335,6 +335,77 @@ class Palette(Page):
         self.assertEqual(stops, ['Label7(2)'], 'the last of the colours the file holds')
 
 
+class Storage(Page):
+    """The stored colours across tabs, hand-edited values and files that are not colour files."""
+
+    def test_two_tabs_changing_at_once_lose_nothing(self):
+        # Tab B is inside its change of the stored colours for most of a second (it holds the
+        # lock and writes at the end); tab A saves meanwhile: A waits for B and appends its colour
+        # to what B left, instead of B's write throwing A's colour away.
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        try:
+            open_page(self.driver, self.url(), clear=False)
+            # B reads what its change starts from, and writes it back with its colour at the end.
+            self.js('navigator.locks.request("velmo/files", () => new Promise((done) => {'
+                    '  window.velmoHolds = true;'
+                    '  const before = localStorage.getItem("velmo/colora") || "";'
+                    '  setTimeout(() => {'
+                    '    localStorage.setItem("velmo/colora", before + " 9, 9, 9\\r\\n");'
+                    '    done(); }, 800); }));')
+            wait_for(self.driver, 'return window.velmoHolds === true')
+            self.driver.switch_to.window(first)
+            self.press('HScroll1', Keys.ARROW_RIGHT * 5)
+            self.click('Command3')
+            wait_for(self.driver, 'return (localStorage.getItem("velmo/colora") || "")'
+                     '.includes(" 5, 0, 0")')
+            self.assertEqual(self.stored(), ' 9, 9, 9\r\n 5, 0, 0\r\n')
+            self.assertEqual([self.swatch(0), self.swatch(1)], ['rgb(9, 9, 9)', 'rgb(5, 0, 0)'])
+        finally:
+            self.driver.switch_to.window(first)
+            for handle in self.driver.window_handles:
+                if handle != first:
+                    self.driver.switch_to.window(handle)
+                    self.driver.close()
+            self.driver.switch_to.window(first)
+
+    def test_a_hand_edited_value_is_kept_as_it_is(self):
+        # A euro sign and a lone surrogate are no bytes: the value is refused, never rewritten.
+        edited = '" 1, 2, 3\\r\\n\\u20ac" + String.fromCharCode(0xd800)'
+        self.js(f'localStorage.setItem("velmo/colora", {edited})')
+        open_page(self.driver, self.url(), clear=False)
+        self.click('Command3')
+        wait_for(self.driver, 'return document.getElementById("velmo-notes")'
+                 '.textContent.includes("no son los bytes")')
+        self.assertTrue(self.js(f'return localStorage.getItem("velmo/colora") === {edited}'))
+        self.assertEqual(self.swatch(0), 'rgb(239, 239, 239)')
+
+    def test_a_load_refuses_what_is_not_a_text_of_colour_lines(self):
+        self.js('localStorage.setItem("velmo/colora", " 1, 2, 3\\r\\n")')
+        open_page(self.driver, self.url(), clear=False)
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-files-'))
+        noise = bytes((i * 7919 + 13) % 251 for i in range(200_000))
+        files = [  # name, bytes, why
+            ('ruido.bin', noise, 'no es un archivo de texto'),
+            ('colores.gz', b'\x1f\x8b\x08\x00' + noise[:500], 'comprimido o un documento'),
+            ('ficha.pdf', b'%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n', 'comprimido o un documento'),
+            ('con_nul.txt', b' 1, 2, 3\r\n\x00\x00\r\n', 'bytes de control'),
+            ('notas.txt', b'Comprar pintura, roja, azul\nLunes\n', 'ninguna de sus líneas'),
+            ('unicode.txt', b'\xff\xfe 1\x00,\x00', 'UTF-16'),
+        ]
+        for name, data, why in files:
+            with self.subTest(name):
+                (folder / name).write_bytes(data)
+                self.driver.find_element(By.ID, 'velmo-file').send_keys(str(folder / name))
+                wait_for(self.driver, 'return document.getElementById("velmo-notes")'
+                         f'.textContent.includes({name!r})')
+                last = self.driver.find_element(By.ID, 'velmo-notes').text.splitlines()[-1]
+                self.assertIn('no se ha cargado', last)
+                self.assertIn(why, last)
+                self.assertEqual(self.stored(), ' 1, 2, 3\r\n')
+                self.assertEqual(self.swatch(0), 'rgb(1, 2, 3)')
+
+
 class InformationPanel(Page):
     def test_the_panel_covers_the_window_and_closes(self):
         self.click('Command1')

@@ -1,0 +1,22 @@
+// The faces and colours of the page: the faces shipped with it stand for the ones the window asks
+// for, and the module sends every colour as the word red + 256 green + 65536 blue.
+'use strict';
+Velmo.colour = (word) => `rgb(${word & 0xff},${(word >>> 8) & 0xff},${(word >>> 16) & 0xff})`;
+
+// The CSS font of a control's `font` (face, bold) at `pixels`, or in the narrow face that stands in
+// for a squeezed caption.
+Velmo.fontCss = (font, pixels, narrow = false) => {
+  const face = narrow ? 'Velmo Narrow' : /courier/i.test(font.face) ? 'Velmo Mono' : 'Velmo Sans';
+  return `${font.bold ? 'bold ' : ''}${pixels}px "${face}"`;
+};
+
+// How wide a text is in one of those faces, in the page's pixels: the module fits the captions
+// and the text box by it.
+Velmo.textAdvance = (() => {
+  let context = null;
+  return (text, font, pixels, narrow) => {
+    context = context || document.createElement('canvas').getContext('2d');
+    context.font = Velmo.fontCss(font, pixels, narrow);
+    return context.measureText(text).width;
+  };
+})();

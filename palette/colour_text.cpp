@@ -1,0 +1,140 @@
+#include "palette/colour_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "forms/file_system.h"
+#include "forms/line_reader.h"
+#include "palette/colour_file.h"
+
+namespace palette {
+
+namespace {
+
+// A colour file that the user hands the page, held for the reading rules to look at.
+class OneFile final : public forms::FileSystem {
+public:
+    OneFile(std::string_view bytes, bool truncated) : bytes_(bytes), truncated_(truncated) {}
+    forms::ReadResult read(const std::string&) override {
+        return {forms::ReadStatus::Ok, std::string(bytes_), {}, truncated_};
+    }
+    forms::WriteResult replace(const std::string&, std::string_view) override {
+        return {false, "", {}};
+    }
+
+private:
+    std::string_view bytes_;
+    bool truncated_;
+};
+
+// The first bytes of the compressed files and documents a pupil may pick by mistake; most hold
+// control bytes too, but a PDF or an RTF can be plain ASCII.
+constexpr std::array<std::string_view, 12> knownFormats = {
+    "\x1F\x8B",    // gzip
+    "PK\x03\x04",  // zip, and the office documents made of one
+    "%PDF-",       // PDF
+    "BZh",         // bzip2
+    "\xFD"
+    "7zXZ",                // xz
+    "\x28\xB5\x2F\xFD",    // zstd
+    "7z\xBC\xAF\x27\x1C",  // 7-Zip
+    "\xD0\xCF\x11\xE0",    // old office documents
+    "{\\rtf",              // RTF
+    "\x89PNG",             // PNG
+    "\xFF\xD8\xFF",        // JPEG
+    "GIF8",                // GIF
+};
+
+bool blankOrEnd(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Whether the bytes are well-formed UTF-8 (plain ASCII among it).
+bool utf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        std::size_t more = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+        } else if (c >= 0x80) {
+            return false;
+        }
+        if (more > 0 && i + more >= bytes.size()) return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += more + 1;
+    }
+    return true;
+}
+
+// " r, g, b": three numbers, each perhaps signed or with decimals, between two commas, with
+// blanks around them or not.
+bool colourLine(std::string_view line) {
+    std::size_t at = 0;
+    auto blanks = [&] {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    };
+    auto number = [&] {
+        if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
+        std::size_t digits = 0;
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at, ++digits;
+        if (at < line.size() && line[at] == '.') {
+            ++at;
+            while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at, ++digits;
+        }
+        return digits > 0;
+    };
+    for (int field = 0; field < 3; ++field) {
+        if (field > 0) {
+            if (at >= line.size() || line[at] != ',') return false;
+            ++at;
+        }
+        blanks();
+        if (!number()) return false;
+        blanks();
+    }
+    return at == line.size();
+}
+
+}  // namespace
+
+std::string whyNotColours(std::string_view bytes, bool truncated) {
+    OneFile file(bytes, truncated);
+    Lineas lineas;
+    const SavedLines read = leerlineas(lineas, file);
+    if (!read.n) {
+        const std::size_t colon = read.failure.find("»: ");
+        return colon == std::string::npos ? read.failure : read.failure.substr(colon + 4);
+    }
+    for (const std::string_view format : knownFormats) {
+        if (bytes.starts_with(format))
+            return "es un archivo comprimido o un documento, no de colores";
+    }
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && !blankOrEnd(u)) || u == 0x7F)
+            return "no es un archivo de texto: tiene bytes de control";
+    }
+    std::string_view text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // A file cut at the read limit may end inside a character.
+    for (int k = 0;
+         truncated && k < 3 && !text.empty() && static_cast<unsigned char>(text.back()) >= 0x80;
+         ++k)
+        text.remove_suffix(1);
+    if (!utf8(text)) return "no es un archivo de texto: tiene bytes que no son texto UTF-8";
+    if (read.count() == 0) return {};
+    for (int i = 0; i < read.count(); ++i) {
+        if (colourLine(lineas[static_cast<std::size_t>(i)])) return {};
+    }
+    return "no es un archivo de colores: ninguna de sus líneas es un color";
+}
+
+}  // namespace palette
