@@ -421,8 +421,8 @@ void WindowView::relayout() {
         // The whole form, as big as the screen allows, centred on the window's own grey.
         const auto& design = window_.design();
         const QSize room = size() * next.ratio;
-        next.zoom = std::min(room.width() * kTwipsPerPixel / (design.clientWidth * next.ratio),
-                             room.height() * kTwipsPerPixel / (design.clientHeight * next.ratio));
+        next.zoom = fittingZoom(room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel,
+                                design.clientWidth * next.ratio, design.clientHeight * next.ratio);
         const QRect form = next.box(Rect{0, 0, design.clientWidth, design.clientHeight});
         next.origin = {(room.width() - form.width()) / 2, (room.height() - form.height()) / 2};
     }
@@ -463,21 +463,8 @@ double WindowView::setZoom(double zoom) {
 }
 
 void WindowView::stepZoom(int direction) {
-    double next = zoom_;
-    if (direction > 0) {
-        for (const double z : kZooms)
-            if (z > zoom_) {
-                next = z;
-                break;
-            }
-    } else if (direction < 0) {
-        for (const double z : kZooms)
-            if (z < zoom_) next = z;
-    } else {
-        next = 1;
-    }
     const double before = zoom_;
-    setZoom(next);
+    setZoom(forms::stepZoom(zoom_, direction));
     if (zoom_ != before && onZoomChanged) onZoomChanged(zoom_);
 }
 
