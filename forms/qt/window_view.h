@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "forms/qt/announcer.h"
 #include "forms/focus.h"
+#include "forms/qt/announcer.h"
 #include "forms/qt/note.h"
 #include "forms/qt/scale.h"
 #include "forms/qt/widgets.h"
@@ -91,6 +91,7 @@ private:
     void reportSize();
     void applySize();
     void applyLeft();
+    void showSide();
     QRect pixelBounds(const DrawOp& op) const;
     // Lays every widget out again at the current zoom, screen and mode.
     void relayout();
@@ -107,7 +108,8 @@ private:
     FocusKeeper focusKeeper_;
     Pictures pictures_;
     Scale scale_;
-    double zoom_ = 1;  // the user's, kept while the projector fits the form to the screen
+    double zoom_ = 1;        // the user's, kept while the projector fits the form to the screen
+    double wantedZoom_ = 1;  // the user's, which a panel beside the form may not leave room for
     bool projector_ = false;
     bool laidOut_ = false;
     QAction* leaveProjector_ = nullptr;

@@ -34,6 +34,7 @@ Velmo.Renderer = class {
 
   apply(frame) {
     if (frame.window) this.build(frame);
+    if (frame.side !== undefined) this.widen(frame.side);
     for (const change of frame.controls) {
       const view = this.views[change.index];
       Object.assign(view.state, change);
@@ -54,14 +55,22 @@ Velmo.Renderer = class {
     root.style.height = height + 'px';
     root.style.background = Velmo.colour(back);
     this.surface = new Velmo.Surface(root, frame.window, this.scale);
+    this.width = width;
     this.notes = new Velmo.Notes(root, frame.window.note, (rect, w, h) =>
-      this.program.placeNote(rect, w, h, width, height));
+      this.program.placeNote(rect, w, h, this.width, height));
     for (const control of frame.controls) {
       const view = this.create(control);
       this.views[control.index] = view;
       root.append(view.element);  // later elements lie on top, as in the stacking order
     }
     this.keyboard = new Velmo.Keyboard(root, this.views, frame.tabOrder, frame.codes);
+  }
+
+  // The panel beside the form widens the window on its right by `side` pixels; the form stays.
+  widen(side) {
+    const { width } = this.surface.window;
+    this.width = width + side;
+    this.root.style.width = this.width + 'px';
   }
 
   create(control) {
@@ -87,6 +96,7 @@ Velmo.Renderer = class {
       case 'label': {
         view.caption = document.createElement('span');
         element.append(view.caption);
+        element.classList.toggle('velmo-wrapped', !!control.wrap);
         element.style.font = Velmo.fontCss(control.font, control.font.pixels);
         element.style.color = Velmo.colour(control.fore);
         let pressed = false;
@@ -106,7 +116,13 @@ Velmo.Renderer = class {
       }
       case 'button': {
         element.type = 'button';
-        element.append(this.picture(control.picture));
+        if (control.picture) {
+          element.append(this.picture(control.picture));
+        } else {  // a word, in the window's font
+          const { font } = this.surface.window;
+          element.textContent = control.caption;
+          element.style.font = Velmo.fontCss(font, font.pixels);
+        }
         element.addEventListener('click', () => this.send(index, 'click'));
         view.focusTarget = element;
         break;
