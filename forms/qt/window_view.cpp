@@ -128,6 +128,9 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
         QWidget* widget = widgetOf(*control);
         if (!widget)
             qFatal("velmo: %s is in the keyboard order but not stacked", control->name().c_str());
+        // Qt chains no widget that takes no focus: each takes some, until updateFocus below
+        // gives it what it takes now.
+        widget->setFocusPolicy(Qt::TabFocus);
         if (previous) setTabOrder(previous, widget);
         previous = widget;
         keyboard_.emplace_back(control, widget);
