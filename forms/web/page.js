@@ -124,20 +124,20 @@ Velmo.start = async (assets) => {
   });
 
   // The teacher's challenges: kept as "retos", which "Retos" starts with.
-  const challenges = document.getElementById('velmo-challenges-file');
-  document.getElementById('velmo-load-challenges').addEventListener('click', (event) => {
+  const challenges = /** @type {HTMLInputElement} */ (Velmo.byId('velmo-challenges-file'));
+  Velmo.byId('velmo-load-challenges').addEventListener('click', (event) => {
     event.preventDefault();
     challenges.click();
   });
   challenges.addEventListener('change', async () => {
-    const file = challenges.files[0];
+    const file = challenges.files && challenges.files[0];
     challenges.value = '';
     if (!file) return;
     const limit = program.readLimit();
     let bytes;
     try {
       bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
-    } catch (e) {
+    } catch {
       Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
       return;
     }

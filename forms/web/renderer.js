@@ -20,6 +20,11 @@ Velmo.Renderer = class {
     this.surface = null;
     /** @type {InstanceType<typeof Velmo.Notes> | null} */
     this.notes = null;
+    // The form's width and font, and the width shown with the panel beside the form.
+    this.formWidth = 0;
+    this.width = 0;
+    /** @type {any} */
+    this.font = null;
     /** @type {((started: number) => void) | null} */
     this.onInput = null;
     /** @type {((text: string) => void) | null} */
@@ -68,7 +73,8 @@ Velmo.Renderer = class {
     root.style.height = height + 'px';
     root.style.background = Velmo.colour(back);
     this.surface = new Velmo.Surface(root, frame.window, this.scale);
-    this.width = width;
+    this.formWidth = this.width = width;
+    this.font = frame.window.font;
     this.notes = new Velmo.Notes(root, frame.window.note, (rect, w, h) =>
       this.program.placeNote(rect, w, h, this.width, height));
     for (const control of frame.controls) {
@@ -81,8 +87,7 @@ Velmo.Renderer = class {
 
   // The panel beside the form widens the window on its right by `side` pixels; the form stays.
   widen(side) {
-    const { width } = this.surface.window;
-    this.width = width + side;
+    this.width = this.formWidth + side;
     this.root.style.width = this.width + 'px';
   }
 
@@ -134,9 +139,8 @@ Velmo.Renderer = class {
         if (control.picture) {
           element.append(this.picture(control.picture));
         } else {  // a word, in the window's font
-          const { font } = this.surface.window;
           element.textContent = control.caption;
-          element.style.font = Velmo.fontCss(font, font.pixels);
+          element.style.font = Velmo.fontCss(this.font, this.font.pixels);
         }
         element.addEventListener('click', () => this.send(index, 'click'));
         view.focusTarget = element;

@@ -19,6 +19,8 @@ const Velmo = {};
  * @property {(x: number, y: number, w: number, h: number, width: number, height: number,
  *             windowWidth: number, windowHeight: number) => number} velmo_place_note
  * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_colours
+ * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_challenges
+ * @property {() => void} velmo_open_challenges
  * @property {() => number} velmo_refusal
  * @property {() => number} velmo_read_limit
  * @property {() => number} velmo_locked
