@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "forms/note_place.h"
-#include "forms/zoom.h"
 #include "forms/web/page_fit.h"
 #include "forms/web/page_measure.h"
 #include "forms/web/storage_files.h"
 #include "forms/web/view.h"
+#include "forms/zoom.h"
 #include "palette/colour_file.h"
 #include "palette/colour_text.h"
 #include "ui/form1.h"
@@ -39,6 +39,16 @@ std::string loadColours(const std::string& bytes, bool truncated) {
     const forms::WriteResult written = program->files.replace("colora", bytes);
     if (!written.ok) return written.failure;
     program->form.palette.showSaved();
+    return {};
+}
+
+// Keeps a file the user picked as the teacher's "retos", when it is a text of colour lines as
+// "colora" must be; the challenges, open or not, start again from it. The reason when not.
+std::string loadChallenges(const std::string& bytes, bool truncated) {
+    if (std::string why = palette::whyNotColours(bytes, truncated); !why.empty()) return why;
+    const forms::WriteResult written = program->files.replace("retos", bytes);
+    if (!written.ok) return written.failure;
+    if (program->form.retos.isOpen()) program->form.retos.open(true);
     return {};
 }
 
@@ -92,11 +102,12 @@ __attribute__((export_name("velmo_place_window"))) int velmoPlaceWindow(int widt
         static_cast<double>(aroundWidth), static_cast<double>(aroundHeight),
         static_cast<double>(gap),         static_cast<double>(sideWidth),
         static_cast<double>(sideHeight)};
-    const auto& design =
-        program != nullptr ? program->form.window.design() : forms::Window::Design{};
+    if (program == nullptr) return 2000000;
+    // The window as wide as it is shown, with the panel beside the form when it is open.
+    const forms::Window& window = program->form.window;
     const forms::web::PagePlace place =
-        forms::web::placeWindow(room, forms::toPixels(design.clientWidth),
-                                forms::toPixels(design.clientHeight), zoom / 1e6);
+        forms::web::placeWindow(room, forms::toPixels(window.shownWidth()),
+                                forms::toPixels(window.design().clientHeight), zoom / 1e6);
     return static_cast<int>(place.zoom * 1e6 + 0.5) * 2 + (place.beside ? 1 : 0);
 }
 
@@ -114,9 +125,8 @@ __attribute__((export_name("velmo_input"))) void velmoInput(double now) {
 // What changed since the last frame, as JSON, with the focus on control `focused` (-1: none), at
 // `now` on the page's clock: returns its length in bytes; velmo_frame_data gives where it lies.
 __attribute__((export_name("velmo_frame"))) std::size_t velmoFrame(int focused, double now) {
-    return program != nullptr
-               ? program->view.frame(focused, static_cast<std::int64_t>(now)).size()
-               : 0;
+    return program != nullptr ? program->view.frame(focused, static_cast<std::int64_t>(now)).size()
+                              : 0;
 }
 __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
     return program != nullptr ? program->view.lastFrame().data() : "";
@@ -149,6 +159,21 @@ __attribute__((export_name("velmo_load_colours"))) int velmoLoadColours(const ch
     refusal = loadColours(std::string(bytes, length), truncated != 0);
     return refusal.empty() ? 0 : 1;
 }
+// Keeps a file the user picked as "retos" (see loadChallenges): 0 when it did, else the page
+// shows velmo_refusal().
+__attribute__((export_name("velmo_load_challenges"))) int velmoLoadChallenges(const char* bytes,
+                                                                              std::size_t length,
+                                                                              int truncated) {
+    if (program == nullptr) return 1;
+    refusal = loadChallenges(std::string(bytes, length), truncated != 0);
+    return refusal.empty() ? 0 : 1;
+}
+
+// Opens the challenges beside the window, as "Retos" does.
+__attribute__((export_name("velmo_open_challenges"))) void velmoOpenChallenges() {
+    if (program != nullptr) program->form.retos.open();
+}
+
 __attribute__((export_name("velmo_refusal"))) const char* velmoRefusal() {
     return refusal.c_str();
 }

@@ -92,6 +92,7 @@ private:
     void reportSize();
     void applySize();
     void applyLeft();
+    void showSide();
     QRect pixelBounds(const DrawOp& op) const;
     // Lays every widget out again at the current zoom, screen and mode.
     void relayout();
@@ -108,7 +109,8 @@ private:
     FocusKeeper focusKeeper_;
     Pictures pictures_;
     Scale scale_;
-    double zoom_ = 1;  // the user's, kept while the projector fits the form to the screen
+    double zoom_ = 1;        // the user's, kept while the projector fits the form to the screen
+    double wantedZoom_ = 1;  // the user's, which a panel beside the form may not leave room for
     bool projector_ = false;
     bool laidOut_ = false;
     QAction* leaveProjector_ = nullptr;

@@ -54,12 +54,22 @@ Velmo.Renderer = class {
     this.announcer = null;
     /** @type {HTMLElement[]} */
     this.captions = [];
+    // The form's width and height, and the width of the panel beside it, in device pixels; the
+    // window's font.
+    this.formWidth = 0;
+    this.height = 0;
+    this.side = 0;
+    /** @type {any} */
+    this.font = null;
     /** @type {((started: number) => void) | null} */
     this.onInput = null;
     /** @type {((text: string) => void) | null} */
     this.onNotice = null;
     /** @type {(() => void) | null} */
     this.onRescaled = null;
+    // The panel beside the form came or went: the window's shape changed.
+    /** @type {(() => void) | null} */
+    this.onWidened = null;
   }
 
   /** @param {number} device a length in device pixels, as CSS */
@@ -103,6 +113,8 @@ Velmo.Renderer = class {
     const { surface, notes, keyboard, announcer } = this;
     if (!surface || !notes || !keyboard || !announcer)
       throw new Error('velmo: a frame before the first');
+    const widened = frame.side !== undefined && frame.side !== this.side;
+    if (frame.side !== undefined) this.widen(frame.side);
     for (const change of frame.controls) {
       const view = this.views[change.index];
       Object.assign(view.state, change);
@@ -114,6 +126,17 @@ Velmo.Renderer = class {
     keyboard.apply(frame);
     announcer.apply(frame, () => this.update());
     if (frame.window && this.onRescaled) this.onRescaled();
+    if (widened && !frame.window && this.onWidened) this.onWidened();
+  }
+
+  /**
+   * The panel beside the form widens the window on its right by `side` device pixels; the form
+   * stays as it is.
+   * @param {number} side
+   */
+  widen(side) {
+    this.side = side;
+    this.root.style.width = this.css(this.formWidth + side);
   }
 
   /** @param {number[]} rect device pixels as the nearest CSS pixels */
@@ -130,7 +153,7 @@ Velmo.Renderer = class {
     root.classList.add('velmo-client');
     this.surface = new Velmo.Surface(root);
     this.notes = new Velmo.Notes(root, frame.window.note, (rect, w, h) => {
-      const [, , width, height] = this.cssRect([0, 0, frame.window.width, frame.window.height]);
+      const [, , width, height] = this.cssRect([0, 0, this.formWidth + this.side, this.height]);
       return this.program.placeNote(rect, w, h, width, height);
     });
     // What a screen reader reads that the window draws on its surface: its headings and captions.
@@ -180,8 +203,11 @@ Velmo.Renderer = class {
     this.scale = { ...scale, ratio: scale.ratio / 1e6, zoom: scale.zoom / 1e6 };
     this.drawing = window.pictures;
     this.pageDrawing = window.pageIcons;
+    this.font = window.font;
+    this.formWidth = window.width;
+    this.height = window.height;
     const root = this.root;
-    root.style.width = this.css(window.width);
+    root.style.width = this.css(window.width + this.side);
     root.style.height = this.css(window.height);
     root.style.background = Velmo.colour(window.back);
     root.dataset.zoom = String(this.scale.zoom);
@@ -230,6 +256,7 @@ Velmo.Renderer = class {
       case 'label': {
         view.caption = document.createElement('span');
         element.append(view.caption);
+        element.classList.toggle('velmo-wrapped', !!control.wrap);
         element.style.color = Velmo.colour(control.fore);
         let pressed = false;
         // A swatch takes the focus only from the keyboard.
@@ -250,6 +277,7 @@ Velmo.Renderer = class {
       }
       case 'button': {
         /** @type {HTMLButtonElement} */ (element).type = 'button';
+        if (!control.picture) element.textContent = control.caption;  // a word
         element.addEventListener('click', () => this.send(index, 'click'));
         view.focusTarget = element;
         break;
@@ -327,7 +355,9 @@ Velmo.Renderer = class {
     const [x, y, w, h] = state.rect;
     Object.assign(element.style, { left: this.css(x), top: this.css(y), width: this.css(w),
       height: this.css(h) });
-    if (state.font) element.style.font = Velmo.fontCss(state.font, state.font.pixels / this.scale.ratio);
+    // A button that shows a word shows it in the window's font.
+    const font = state.font || (state.kind === 'button' && !state.picture && this.font);
+    if (font) element.style.font = Velmo.fontCss(font, font.pixels / this.scale.ratio);
     if (view.bar) view.bar.place(w, this.scale);
     const name = state.picture;
     const drawn = name && `${name}${this.drawing.suffix}@${this.scale.ratio * this.scale.zoom}`;

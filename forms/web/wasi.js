@@ -27,6 +27,8 @@ const Velmo = {};
  * @property {(x: number, y: number, w: number, h: number, width: number, height: number,
  *             windowWidth: number, windowHeight: number) => number} velmo_place_note
  * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_colours
+ * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_challenges
+ * @property {() => void} velmo_open_challenges
  * @property {() => number} velmo_refusal
  * @property {() => number} velmo_read_limit
  * @property {() => number} velmo_locked
@@ -120,6 +122,13 @@ Velmo.load = async (moduleBytes, files, onError, measure) => {
       exports.velmo_free(ptr);
     }
   };
+  // A file the user picked, handed to the module's `load`: '' when it took it, else why not.
+  const loadFile = (load, bytes, truncated) => {
+    const refused = withBytes(bytes, (ptr) => load(ptr, bytes.length, truncated ? 1 : 0));
+    if (!refused) return '';
+    const at = exports.velmo_refusal();
+    return text(at, u8().indexOf(0, at) - at);
+  };
   return {
     // `ratio`: the screen's device pixels to a CSS pixel; `zoom`: CSS pixels to a pixel of the
     // design.
@@ -144,13 +153,11 @@ Velmo.load = async (moduleBytes, files, onError, measure) => {
     },
     // Puts a file the user picked in the place of "colora", as the module decides: '' when it
     // did, else why not. Called inside the lock of the page's files.
-    loadColours(bytes, truncated) {
-      const refused = withBytes(bytes, (ptr) =>
-        exports.velmo_load_colours(ptr, bytes.length, truncated ? 1 : 0));
-      if (!refused) return '';
-      const at = exports.velmo_refusal();
-      return text(at, u8().indexOf(0, at) - at);
-    },
+    loadColours: (bytes, truncated) => loadFile(exports.velmo_load_colours, bytes, truncated),
+    // Keeps a file the user picked as the teacher's "retos": '' when it did, else why not.
+    loadChallenges: (bytes, truncated) =>
+      loadFile(exports.velmo_load_challenges, bytes, truncated),
+    openChallenges: () => exports.velmo_open_challenges(),
     readLimit: () => exports.velmo_read_limit(),
     fitText: (control, room) => exports.velmo_fit_text(control, room),
     // The note's top-left corner beside a control at `rect`, as [x, y].

@@ -451,6 +451,64 @@ class InformationPanel(Page):
         self.assertIn('Label7(0)', self.js(tab_stops))
 
 
+class Challenges(Page):
+    """The challenges beside the window, opened by the address as --retos opens them."""
+    url_name = 'index.html?retos'
+
+    def width(self):
+        return self.js('return document.getElementById("velmo-client").offsetWidth')
+
+    def test_a_teachers_set_played_to_the_end_with_the_keyboard(self):
+        self.assertEqual(self.width(), 607, 'the form and the panel beside it')
+        self.assertEqual(self.caption('Label8'), 'Primarios y secundarios de la luz')
+        screen = Screen(self.driver)
+        self.assertEqual(screen(431, 132), '#ff0000', 'the first colour to get')
+        with tempfile.TemporaryDirectory(prefix='velmo-retos-') as folder:
+            path = pathlib.Path(folder) / 'retos'
+            path.write_bytes(b'luces\r\n 255, 0, 0\r\nno es un color\r\n 0, 255, 255\r\n 0, 0, 0\r\n')
+            self.driver.find_element(By.ID, 'velmo-challenges-file').send_keys(str(path))
+            wait_for(self.driver, 'return document.getElementById("velmo-notes")'
+                     '.textContent.includes("cargado como «retos»")')
+        self.assertEqual(self.caption('Label8'), 'Retos de la clase', 'it starts over from the file')
+        self.assertEqual(self.caption('Label18'),
+                         '«retos»: 3 colores con las luces; 1 línea no es un color')
+        # The panel's stops follow the form's.
+        self.c('Label7(0)').send_keys(Keys.TAB)
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command7')
+        plays = [  # the keys on each bar, the colour then got
+            ([('HScroll1', Keys.END)], 'rgb(255, 0, 0)'),
+            ([('HScroll1', Keys.HOME), ('HScroll2', Keys.END), ('HScroll3', Keys.END)],
+             'rgb(0, 255, 255)'),
+            ([('HScroll2', Keys.HOME), ('HScroll3', Keys.HOME)], 'rgb(0, 0, 0)'),
+        ]
+        for number, (keys, colour) in enumerate(plays, 1):
+            with self.subTest(number):
+                self.assertEqual(self.caption('Label9'), f'Reto {number} de 3')
+                for bar, key in keys:
+                    self.press(bar, key)
+                self.assertEqual(self.caption('Label16'), '¡Conseguido!')
+                self.assertFalse(self.c('Label17').is_displayed(), 'no hint once reached')
+                self.assertEqual(self.js('return getComputedStyle(arguments[0]).backgroundColor',
+                                         self.c('Label12')), colour)
+                self.press('Command7', Keys.ENTER)
+        summary = self.c('Text2').find_element(By.TAG_NAME, 'textarea')
+        self.assertTrue(summary.is_displayed())
+        self.assertEqual(summary.get_attribute('value'),
+                         'Reto 1: conseguido en 1 movimiento\n'
+                         'Reto 2: conseguido en 3 movimientos\n'
+                         'Reto 3: conseguido en 2 movimientos\nConseguidos: 3 de 3')
+        self.assertFalse(self.c('Label11').is_displayed())
+        self.assertFalse(self.c('Command8').is_enabled(), 'Terminar is done with')
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command7')
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(self.js('return document.activeElement'), summary, 'on to the summary')
+        self.press('Image4', Keys.SPACE)
+        self.assertEqual(self.width(), 367, 'closed, the form alone')
+        self.assertFalse(self.c('Command7').is_displayed())
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'HScroll1',
+                         'the close picture hands the focus on, round the end')
+
+
 class HighDensity(Page):
     scale = 2
 
