@@ -1,5 +1,6 @@
 // The focus mark on every control that can take the focus, at the scale factor the environment
-// sets (1, 1.5 and 2 are run): two rings of 2 device pixels, black outside and white inside.
+// sets (1, 1.5 and 2 are run): two rings, black outside and white inside, each two pixels of the
+// design wide on whole device pixels (2, 3 and 4 device pixels).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,20 +66,26 @@ struct Edges {
         return Edges(window, area, inset);
     }
     QRgb px(int x, int y) const { return shot.pixel(x, y) & 0xFFFFFF; }
-    // The first four device pixels inward from each edge, at the middle of the edge.
+    // The first pixels of both rings inward from each edge, at the middle of the edge.
     std::string inward() const {
         const int midX = box.center().x(), midY = box.center().y();
         std::string all;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 2 * ring(); ++i)
             all += name(px(box.left() + i, midY)) + name(px(box.right() - i, midY)) +
                    name(px(midX, box.top() + i)) + name(px(midX, box.bottom() - i));
         return all;
     }
     static std::string name(QRgb c) { return c == 0 ? "K" : c == 0xFFFFFF ? "W" : "."; }
+    // A ring: two pixels of the design, in device pixels.
+    int ring() const { return static_cast<int>(std::floor(2 * shot.devicePixelRatio() + 0.5)); }
+    // Each edge read inward: the black ring, then the white.
+    std::string mark() const {
+        std::string all;
+        for (int i = 0; i < ring(); ++i) all += "KKKK";
+        for (int i = 0; i < ring(); ++i) all += "WWWW";
+        return all;
+    }
 };
-
-// Each edge read inward: black, black, white, white.
-const std::string kMark = "KKKKKKKKWWWWWWWW";
 
 struct MarkRow {
     const char* name;
@@ -100,7 +107,7 @@ const MarkRow kRows[] = {
 
 class FocusMark : public testing::TestWithParam<MarkRow> {};
 
-TEST_P(FocusMark, IsTwoRingsOfTwoDevicePixelsThatStandOutFromTheGreyAndTheControl) {
+TEST_P(FocusMark, IsTwoRingsOfTwoPixelsOfTheDesignThatStandOutFromTheGreyAndTheControl) {
     Shown s(" 0, 0, 0\r\n 255, 255, 255\r\n");
     if (GetParam().panel) QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);
     QWidget* widget = s.view.widgetOf(GetParam().control(s.form));
@@ -112,19 +119,18 @@ TEST_P(FocusMark, IsTwoRingsOfTwoDevicePixelsThatStandOutFromTheGreyAndTheContro
     const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(focus);
     const Edges marked =
         Edges::of(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset);
-    EXPECT_EQ(marked.inward(), kMark);
+    EXPECT_EQ(marked.inward(), marked.mark());
     EXPECT_GE(contrast(marked.px(marked.box.left(), marked.box.center().y()), 0xC0C0C0), 3.0);
-    const QRgb inside = marked.px(marked.box.left() + 4, marked.box.center().y());
+    const QRgb inside = marked.px(marked.box.left() + 2 * marked.ring(), marked.box.center().y());
     EXPECT_GE(std::max(contrast(0, inside), contrast(0xFFFFFF, inside)), 3.0);
 
     s.view.widgetOf(s.form.Command2)->setFocus(Qt::TabFocusReason);
     if (widget == s.view.widgetOf(s.form.Command2))
         s.view.widgetOf(s.form.Command1)->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    EXPECT_NE(
-        Edges::of(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset).inward(),
-        kMark)
-        << "the mark goes with the focus";
+    const Edges after =
+        Edges::of(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset);
+    EXPECT_NE(after.inward(), after.mark()) << "the mark goes with the focus";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FocusMark, testing::ValuesIn(kRows),
@@ -147,7 +153,8 @@ TEST(FocusMark, AFocusedSwatchStillShowsWhetherItIsSelected) {
     QTest::keyClick(swatch, Qt::Key_Space);
     QCoreApplication::processEvents();
     EXPECT_EQ(outermost(), 0xFF0000u) << "no border: the selected swatch";
-    EXPECT_EQ(Edges::of(s.view, *swatch, 1).inward(), kMark);
+    const Edges marked = Edges::of(s.view, *swatch, 1);
+    EXPECT_EQ(marked.inward(), marked.mark());
 }
 
 TEST(FocusMark, AClickGivesNoMarkUntilAKeyIsPressed) {
@@ -156,10 +163,12 @@ TEST(FocusMark, AClickGivesNoMarkUntilAKeyIsPressed) {
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), button);
-    EXPECT_NE(Edges(s.view, *button).inward(), kMark) << "a mouse user sees what they saw before";
+    const Edges clicked(s.view, *button);
+    EXPECT_NE(clicked.inward(), clicked.mark()) << "a mouse user sees what they saw before";
     QTest::keyClick(button, Qt::Key_Shift);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Edges(s.view, *button).inward(), kMark);
+    const Edges keyed(s.view, *button);
+    EXPECT_EQ(keyed.inward(), keyed.mark());
 }
 
 }  // namespace

@@ -7,8 +7,17 @@
 #include <QFocusEvent>
 #include <QObject>
 
+#include "forms/focus_mark.h"
+#include "forms/qt/window_view.h"
+
 namespace forms::qt {
 namespace {
+
+// Each ring's width in device pixels: by the window's scale, its zoom included.
+int ringPixels(const QWidget& holder) {
+    const auto* view = dynamic_cast<const WindowView*>(holder.window());
+    return focusRingPixels(view ? view->scale().device() : holder.devicePixelRatioF());
+}
 
 constexpr const char* kClicked = "velmoFocusByClick";
 
@@ -45,8 +54,7 @@ protected:
     }
 };
 
-void ring(QPainter& painter, const QRect& box, const QColor& colour) {
-    const int t = kFocusRingPixels;
+void ring(QPainter& painter, const QRect& box, int t, const QColor& colour) {
     painter.fillRect(QRect(box.left(), box.top(), box.width(), t), colour);
     painter.fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), colour);
     painter.fillRect(QRect(box.left(), box.top() + t, t, box.height() - 2 * t), colour);
@@ -91,19 +99,17 @@ void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area)
     const QRect box(device(area.left(), area.top()),
                     device(area.left() + area.width(), area.top() + area.height()) - QPoint(1, 1));
     painter.setWorldTransform(toDevice.inverted());
-    ring(painter, box, Qt::black);
-    ring(painter,
-         box.adjusted(kFocusRingPixels, kFocusRingPixels, -kFocusRingPixels, -kFocusRingPixels),
-         Qt::white);
+    const int t = ringPixels(holder);
+    ring(painter, box, t, Qt::black);
+    ring(painter, box.adjusted(t, t, -t, -t), t, Qt::white);
     painter.restore();
 }
 
 void paintFocusMarkOnDevice(QPainter& painter, const QWidget& holder, const QRect& box) {
     if (!showsMark(holder)) return;
-    ring(painter, box, Qt::black);
-    ring(painter,
-         box.adjusted(kFocusRingPixels, kFocusRingPixels, -kFocusRingPixels, -kFocusRingPixels),
-         Qt::white);
+    const int t = ringPixels(holder);
+    ring(painter, box, t, Qt::black);
+    ring(painter, box.adjusted(t, t, -t, -t), t, Qt::white);
 }
 
 }  // namespace forms::qt

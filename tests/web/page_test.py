@@ -667,6 +667,38 @@ class Sharp:
     def click_by_id(self, id):
         ActionChains(self.driver).click(self.driver.find_element(By.ID, id)).perform()
 
+    def mark(self, name, inset=0):
+        """The first pixels inward from each edge of a control's box, `inset` pixels of the
+        design inside it, at the middle of the edge: K black, W white, . anything else."""
+        s = self.device_scale()
+        t = inset * max(1, math.floor(s + 0.5))
+        x, y, w, h = self.device_rect(name)
+        x, y, w, h = round(x) + t, round(y) + t, round(w) - 2 * t, round(h) - 2 * t
+        ring = max(1, math.floor(2 * s + 0.5))
+        screen = Screen(self.driver)
+        name = {'#000000': 'K', '#ffffff': 'W'}
+        edges = []
+        for i in range(2 * ring):
+            edges.append(''.join(name.get(screen(*p), '.') for p in (
+                (x + i, y + h // 2), (x + w - 1 - i, y + h // 2), (x + w // 2, y + i),
+                (x + w // 2, y + h - 1 - i))))
+        return ''.join(edges), 'KKKK' * ring + 'WWWW' * ring
+
+    def test_the_focus_mark_grows_with_the_scale_on_whole_pixels(self):
+        # The window opens with the mark on the first bar, as on the desktop.
+        seen, wanted = self.mark('HScroll1')
+        self.assertEqual(seen, wanted)
+        # The examples: the button disables itself and hands the focus on, as it came, by a click.
+        self.click('Command5')
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command6')
+        self.assertNotEqual(*self.mark('Command6'), 'a click gives no mark')
+        ActionChains(self.driver).send_keys(Keys.SHIFT).perform()
+        self.assertEqual(*self.mark('Command6'), 'until a key is pressed')
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(0)')
+        self.assertEqual(*self.mark('Label7(0)', inset=1), "inside the swatch's border")
+        self.assertNotEqual(*self.mark('Command6'), 'the mark goes with the focus')
+
 
 class SharpAt100(Sharp, Page):
     scale = 1
