@@ -47,16 +47,20 @@ Velmo.start = async (assets) => {
   const client = Velmo.byId('velmo-client');
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
   renderer.onNotice = Velmo.note;
-  program.start(screen.width || 1024, separator.charCodeAt(0), renderer.scale);
+  program.start(screen.width || 1024, separator.charCodeAt(0), Velmo.Screen.ratio(), 1);
   // "?retos" in the address opens the challenges beside the window, as --retos does.
   if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
   document.title = 'Mezcla de colores Velmo';
-  renderer.update();
+  // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
+  // they change.
+  const shown = new Velmo.Screen(program, renderer);
+  const icon = Velmo.byId('velmo-icon');
+  renderer.onRescaled = () => icon.replaceChildren(renderer.pageIcon('icon16'));
+  renderer.onWidened = () => shown.place();
+  shown.watch();
   performance.mark('velmo-window');
 
-  // The icon of the window's title bar and of the page's tab.
-  const icon = renderer.picture('icon16');
-  Velmo.byId('velmo-icon').append(icon);
+  // The icon of the page's tab.
   const tabIcon = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="icon"]'));
   tabIcon.href =
     Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
