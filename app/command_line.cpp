@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -24,6 +25,9 @@ constexpr const char* kHelp =
     "                 la cambian; Ctrl + 0 vuelve al 100 %)\n"
     "  --proyector    abre la ventana a pantalla completa, tan grande como quepa\n"
     "                 (F11 entra y sale; Esc sale)\n"
+    "  --vision NOMBRE  muestra los colores como los ve otro ojo: normal, protanopia,\n"
+    "                 deuteranopia, tritanopia o acromatopsia (solo esa vez; el menú\n"
+    "                 de la ventana, con el botón derecho, también la cambia)\n"
     "  -h, --help     muestra esta ayuda y termina\n"
     "  -v, --version  muestra la versión y termina\n";
 
@@ -48,10 +52,12 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
     const QCommandLineOption version({"v", "version"}, {});
     const QCommandLineOption zoom(QStringLiteral("escala"), {}, QStringLiteral("N"));
     const QCommandLineOption projector(QStringLiteral("proyector"));
+    const QCommandLineOption vision(QStringLiteral("vision"), {}, QStringLiteral("NOMBRE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
     parser.addOption(projector);
+    parser.addOption(vision);
     // Options that the toolkit itself takes; they reach it untouched.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
                              "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
@@ -63,7 +69,14 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
+        const QString last = arguments.last();
+        // The toolkit's own words for an option left without its value are English.
+        const bool lacksValue =
+            last == "--escala" || last == "-escala" || last == "--vision" || last == "-vision";
+        if (lacksValue)
+            std::fprintf(stderr, "velmo: falta el valor de la opción «%s»\n",
+                         last.toLocal8Bit().constData());
+        else if (!unknown.isEmpty())
             std::fprintf(stderr, "velmo: opción desconocida «%s»\n",
                          unknown.first().toLocal8Bit().constData());
         else
@@ -98,6 +111,18 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
         options.zoomPercent = percent;
     }
     options.projector = parser.isSet(projector);
+    if (parser.isSet(vision)) {
+        const QByteArray word = parser.value(vision).toUtf8();
+        options.vision = model::visionFromWord(std::string_view(word.constData(), word.size()));
+        if (!options.vision) {
+            std::fprintf(stderr,
+                         "velmo: la vista «%s» no es normal, protanopia, deuteranopia, tritanopia "
+                         "ni acromatopsia\n",
+                         parser.value(vision).toLocal8Bit().constData());
+            std::fprintf(stderr, "Pruebe «velmo --help» para ver las opciones.\n");
+            return 2;
+        }
+    }
     if (start) *start = options;
     return std::nullopt;
 }

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     // A save killed on the way leaves a hidden temporary file beside the saved colours.
     files.removeStaleTemporaries("colora");
     ui::Form1 form(files, app::userDecimalSeparator());
+    if (start.vision) form.setVision(*start.vision);  // for this run; the menu changes it
     forms::qt::WindowView view(form.window, app::picture);
     forms::qt::reportFirstFrame(view);
     // The zoom of the command line is for this run; the keyboard's is kept for the next ones.

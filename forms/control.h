@@ -82,6 +82,13 @@ public:
         role_ = role;
     }
     Role role() const { return role_; }
+    // What a screen reader says after the name: the tool tip, unless the control's spoken name
+    // already says what the tip shows.
+    const std::string& description() const {
+        static const std::string none;
+        return toolTipSpoken_ ? toolTip_ : none;
+    }
+    void designToolTipUnspoken() { toolTipSpoken_ = false; }
 
     // True once after any property changed; the binding calls it to know what to update.
     bool takeChanged() {
@@ -112,6 +119,7 @@ private:
     std::string spokenName_;
     std::string spoken_;
     Role role_ = Role::ByKind;
+    bool toolTipSpoken_ = true;
     bool changed_ = false;
 };
 

@@ -6,12 +6,12 @@ namespace ui {
 
 Form1::Form1(forms::FileSystem& files, char decimalSeparator)
     : window({"Mezcla de colores Velmo", forms::ColourWord{0x00C0C0C0u}, 5505, 5955, "icon"}),
-      palette(
-          {Label7, Command3, Command4, Command5, Command6, HScroll1, HScroll2, HScroll3, HScroll4,
-           HScroll5, HScroll6, window.surface(), kBucketInside, window},
-          files),
+      palette({Label7, Command3, Command4, Command5, Command6, HScroll1, HScroll2, HScroll3,
+               HScroll4, HScroll5, HScroll6, window.surface(), kBucketInside, window},
+              files),
       decimalSeparator_(decimalSeparator) {
     layOut();
+    layOutMenu();
     wireEvents();
 }
 

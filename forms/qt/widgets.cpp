@@ -92,7 +92,9 @@ void syncCommon(QWidget* widget, const Control& control) {
     // step would send a screen reader a description and a name that did not change.
     const QString tip = QString::fromStdString(control.toolTip());
     if (widget->toolTip() != tip) widget->setToolTip(tip);
-    if (widget->accessibleDescription() != tip) widget->setAccessibleDescription(tip);
+    const QString description = QString::fromStdString(control.description());
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
     const QString name = QString::fromStdString(control.spoken());
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
@@ -103,8 +105,10 @@ void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor
         painter.fillRect(side.x, side.y, side.width, side.height, colour);
 }
 
-ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch, PressKey pressKey)
+ScrollBarView::ScrollBarView(ScrollBar& bar, const ScreenColours& colours, QWidget* parent,
+                             Dispatch dispatch, PressKey pressKey)
     : QScrollBar(Qt::Horizontal, parent),
+      ControlView(colours),
       bar_(bar),
       dispatch_(std::move(dispatch)),
       pressKey_(std::move(pressKey)) {
@@ -114,6 +118,7 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch,
     setTracking(false);            // the value arrives once the thumb is let go
     setFocusPolicy(Qt::StrongFocus);
     setStyle(shortBarStyle());
+    setContextMenuPolicy(Qt::NoContextMenu);  // the window's menu, not the toolkit's own
     trackFocus(*this);
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
@@ -145,8 +150,10 @@ void ScrollBarView::keyPressEvent(QKeyEvent* event) {
     if (!key || !pressKey_(bar_, *key)) QScrollBar::keyPressEvent(event);
 }
 
-LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch, PressKey pressKey)
+LabelView::LabelView(Label& label, const ScreenColours& colours, QWidget* parent, Dispatch dispatch,
+                     PressKey pressKey)
     : QWidget(parent),
+      ControlView(colours),
       label_(label),
       dispatch_(std::move(dispatch)),
       pressKey_(std::move(pressKey)) {
@@ -171,10 +178,9 @@ void LabelView::place(const Scale& scale) {
 
 void LabelView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    const QPalette& pal = palette();
-    painter.fillRect(device_, toQColor(label_.backColour(), pal));
+    painter.fillRect(device_, colours()(label_.backColour()));
     if (label_.border() == Border::Single)
-        drawBorder(painter, device_, scale_.pixels(1), toQColor(system_colour::windowText, pal));
+        drawBorder(painter, device_, scale_.pixels(1), colours()(system_colour::windowText));
     if (!label_.caption().empty()) {
         const QString caption = QString::fromStdString(label_.caption());
         const int inset = scale_.pixels(1);  // the caption stands one pixel in from the left
@@ -184,7 +190,7 @@ void LabelView::paintEvent(QPaintEvent*) {
             fontFits_ = true;
         }
         painter.setFont(font_);
-        painter.setPen(toQColor(label_.foreColour(), pal));
+        painter.setPen(colours()(label_.foreColour()));
         painter.translate(device_.x() + inset, device_.y());
         painter.scale(fit_.squeeze, 1);
         painter.drawText(QRectF(0, 0, (device_.width() - inset) / fit_.squeeze, device_.height()),
@@ -215,8 +221,9 @@ void LabelView::keyPressEvent(QKeyEvent* event) {
     if (!key || !pressKey_(label_, *key)) QWidget::keyPressEvent(event);
 }
 
-ButtonView::ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch)
-    : QPushButton(parent), button_(button), pictures_(std::move(pictures)) {
+ButtonView::ButtonView(Button& button, const ScreenColours& colours, Pictures pictures,
+                       QWidget* parent, Dispatch dispatch)
+    : QPushButton(parent), ControlView(colours), button_(button), pictures_(std::move(pictures)) {
     setFocusPolicy(Qt::StrongFocus);
     trackFocus(*this);
     connect(this, &QPushButton::clicked, this,
@@ -256,18 +263,19 @@ void ButtonView::paintEvent(QPaintEvent* event) {
 
 void LineView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    painter.fillRect(device_, toQColor(control_.colour(), palette()));
+    painter.fillRect(device_, colours()(control_.colour()));
 }
 
 void ShapeView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    painter.fillRect(device_, toQColor(control_.backColour(), palette()));
-    drawBorder(painter, device_, scale_.pixels(1), toQColor(control_.borderColour(), palette()));
+    painter.fillRect(device_, colours()(control_.backColour()));
+    drawBorder(painter, device_, scale_.pixels(1), colours()(control_.borderColour()));
 }
 
-PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch,
-                         PressKey pressKey)
+PictureView::PictureView(Picture& picture, const ScreenColours& colours, Pictures pictures,
+                         QWidget* parent, Dispatch dispatch, PressKey pressKey)
     : QWidget(parent),
+      ControlView(colours),
       picture_(picture),
       pictures_(std::move(pictures)),
       dispatch_(std::move(dispatch)),
@@ -351,8 +359,8 @@ protected:
 
 }  // namespace
 
-TextBoxView::TextBoxView(TextBox& box, QWidget* parent)
-    : QWidget(parent), box_(box), longestLine_(longestLine(box.text())) {
+TextBoxView::TextBoxView(TextBox& box, const ScreenColours& colours, QWidget* parent)
+    : QWidget(parent), ControlView(colours), box_(box), longestLine_(longestLine(box.text())) {
     sync();
 }
 
@@ -375,9 +383,12 @@ void TextBoxView::sync() {
         editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        QPalette pal = editor_->palette();
-        pal.setColor(QPalette::Text, toQColor(box_.foreColour(), pal));
-        editor_->setPalette(pal);
+        // A right click opens the window's menu, not the toolkit's own, on the text and its bar.
+        for (QWidget* part : {static_cast<QWidget*>(editor_), editor_->viewport(),
+                              static_cast<QWidget*>(editor_->verticalScrollBar())})
+            part->setContextMenuPolicy(Qt::NoContextMenu);
+        editorTheme_ = editor_->palette();
+        colourEditor();
         fitEditor();
         // The editor takes the box's place in the keyboard order, then its focus.
         QWidget::setTabOrder(this, editor_);
@@ -395,6 +406,18 @@ void TextBoxView::sync() {
         editor_->moveCursor(QTextCursor::Start);
         editor_->verticalScrollBar()->setValue(0);
     }
+}
+
+void TextBoxView::coloursChanged() {
+    if (editor_) colourEditor();
+}
+
+void TextBoxView::colourEditor() {
+    // The style's colours of the text box, the text in the box's own colour, all as the window's
+    // filter shows them.
+    QPalette pal = colours().palette(editorTheme_);
+    pal.setColor(QPalette::Text, colours()(box_.foreColour()));
+    editor_->setPalette(pal);
 }
 
 void TextBoxView::fitEditor() {

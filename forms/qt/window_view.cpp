@@ -6,14 +6,18 @@
 #include <vector>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include "forms/focus.h"
 #include "forms/fonts.h"
@@ -27,27 +31,29 @@
 namespace forms::qt {
 namespace {
 
-ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictures& pictures,
-                      const Dispatch& dispatch, const PressKey& pressKey) {
+ControlView* makeView(Control& control, const ScreenColours& colours, QWidget* parent,
+                      const WindowView::Pictures& pictures, const Dispatch& dispatch,
+                      const PressKey& pressKey) {
     switch (control.kind()) {
         case Kind::ScrollBar:
-            return new ScrollBarView(static_cast<ScrollBar&>(control), parent, dispatch, pressKey);
+            return new ScrollBarView(static_cast<ScrollBar&>(control), colours, parent, dispatch,
+                                     pressKey);
         case Kind::Label:
-            return new LabelView(static_cast<Label&>(control), parent, dispatch, pressKey);
+            return new LabelView(static_cast<Label&>(control), colours, parent, dispatch, pressKey);
         case Kind::Button: {
             auto& button = static_cast<Button&>(control);
-            return new ButtonView(button, pictures, parent, dispatch);
+            return new ButtonView(button, colours, pictures, parent, dispatch);
         }
         case Kind::Line:
-            return new LineView(static_cast<Line&>(control), parent);
+            return new LineView(static_cast<Line&>(control), colours, parent);
         case Kind::Shape:
-            return new ShapeView(static_cast<Shape&>(control), parent);
+            return new ShapeView(static_cast<Shape&>(control), colours, parent);
         case Kind::Picture: {
-            return new PictureView(static_cast<Picture&>(control), pictures, parent, dispatch,
-                                   pressKey);
+            return new PictureView(static_cast<Picture&>(control), colours, pictures, parent,
+                                   dispatch, pressKey);
         }
         case Kind::TextBox:
-            return new TextBoxView(static_cast<TextBox&>(control), parent);
+            return new TextBoxView(static_cast<TextBox&>(control), colours, parent);
     }
     // A kind added to the forms layer without a widget here: showing the window without the
     // control would hide the mistake.
@@ -98,7 +104,11 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
                            Qt::WindowCloseButtonHint),
       window_(window),
       focusKeeper_(window),
-      pictures_(pictures),
+      colours_(window),
+      ownPictures_(pictures),
+      pictures_([this, pictures](const std::string& name, double scale) {
+          return colours_.picture(pictures(name, scale));
+      }),
       errors_(errors) {
     installAccessibleRoles();
     const auto& design = window.design();
@@ -110,6 +120,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     const QColor back = toQColor(design.back, palette());
     if (contrast(toQColor(system_colour::buttonText, palette()), back) < 4.5)
         setPalette(style()->standardPalette());
+    colours_.setTheme(palette());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const Dispatch dispatch = [this](const std::function<void()>& action) {
@@ -121,7 +132,8 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
         return taken;
     };
     for (Control* control : window.stacking())  // back to front: later widgets lie on top
-        views_.emplace_back(control, makeView(*control, this, pictures, dispatch, pressKey));
+        views_.emplace_back(control,
+                            makeView(*control, colours_, this, pictures_, dispatch, pressKey));
 
     QWidget* previous = nullptr;
     for (Control* control : window.tabOrder()) {
@@ -234,6 +246,7 @@ void WindowView::syncAll() {
     if (framePlaced_ && window_.takeMoved()) applyLeft();
     tell();
     announce();
+    if (window_.colourFilterRevision() != shownFilter_) applyColours();
 
     const Surface& surface = window_.surface();
     if (surface.revision() == shownRevision_) return;
@@ -253,6 +266,20 @@ void WindowView::syncAll() {
     shown_ = now;
     lastDamage_ = damage;
     if (!damage.isEmpty()) update(toLogical(damage, scale_.ratio));
+}
+
+void WindowView::applyColours() {
+    shownFilter_ = window_.colourFilterRevision();
+    // The style draws the bars, the buttons and the text box from the palette; the rest the
+    // widgets paint themselves from the same colours.
+    setPalette(colours_.palette());
+    note_->setPalette(colours_.palette(QToolTip::palette()));
+    for (auto& [control, view] : views_) {
+        view->coloursChanged();
+        view->place(scale_);  // the pictures, drawn again through the filter
+        view->widget()->update();
+    }
+    update();
 }
 
 void WindowView::tell() {
@@ -299,8 +326,9 @@ void WindowView::paintEvent(QPaintEvent* event) {
             const std::string& icon = window_.design().icon;
             QIcon both;
             for (const double scale : {1.0, scale_.ratio}) {
-                both.addPixmap(pictures_(icon + "16", scale));
-                both.addPixmap(pictures_(icon + "32", scale));
+                // The icon stands in the desktop's title bar, outside the window's colours.
+                both.addPixmap(ownPictures_(icon + "16", scale));
+                both.addPixmap(ownPictures_(icon + "32", scale));
             }
             setWindowIcon(both);
         });
@@ -311,23 +339,22 @@ void WindowView::paintEvent(QPaintEvent* event) {
 }
 
 void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
-    const QPalette& pal = palette();
-    painter.fillRect(area, toQColor(window_.design().back, pal));
+    painter.fillRect(area, colours_(window_.design().back));
     for (const DrawOp& op : shown_) {
         if (!area.intersects(pixelBounds(op))) continue;  // text costs much even where clipped
         switch (op.kind) {
             case DrawOp::Kind::OutlineBox:
                 // Four sides of one pixel of the design each, the far ones included.
-                drawBorder(painter, pixelBounds(op), scale_.pixels(1), toQColor(op.colour, pal));
+                drawBorder(painter, pixelBounds(op), scale_.pixels(1), colours_(op.colour));
                 break;
             case DrawOp::Kind::FilledBox:
-                painter.fillRect(pixelBounds(op), toQColor(op.colour, pal));
+                painter.fillRect(pixelBounds(op), colours_(op.colour));
                 break;
             case DrawOp::Kind::Text: {
                 QFont f = surfaceFont_;
                 f.setBold(op.bold);
                 painter.setFont(f);
-                painter.setPen(toQColor(op.colour, pal));
+                painter.setPen(colours_(op.colour));
                 const QPoint at = scale_.point(op.x1, op.y1);
                 painter.drawText(at.x(), at.y() + QFontMetrics(f).ascent(),
                                  QString::fromStdString(op.text));
@@ -533,6 +560,13 @@ void WindowView::addShortcuts() {
          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
         [this] { stepZoom(0); });
     add({QKeySequence(Qt::Key_F11)}, [this] { setProjector(!projector_); });
+    // The context menu from the keyboard opens below the control that has the focus.
+    add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
+        const QWidget* focused = focusWidget();
+        const QPoint at = focused ? focused->mapToGlobal(QPoint(0, focused->height()))
+                                  : mapToGlobal(QPoint(0, 0));
+        showMenu(at, true);
+    });
     leaveProjector_ = add({QKeySequence(Qt::Key_Escape)}, [this] { setProjector(false); });
     leaveProjector_->setEnabled(false);
 }

@@ -15,8 +15,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "forms/qt/announcer.h"
 #include "forms/focus.h"
+#include "forms/qt/announcer.h"
+#include "forms/qt/colours.h"
 #include "forms/qt/note.h"
 #include "forms/qt/scale.h"
 #include "forms/qt/widgets.h"
@@ -76,6 +77,11 @@ public:
     const Note& note() const { return *note_; }
     // The pixels of the surface repainted by the last sync, for measuring.
     const QRegion& lastDamage() const { return lastDamage_; }
+    // The colours the window paints with.
+    const ScreenColours& colours() const { return colours_; }
+    // Opens the window's context menu at `at` on the screen and does what the user chooses;
+    // from the keyboard, its first entry is the current one. Returns when the menu is closed.
+    void showMenu(const QPoint& at, bool fromKeyboard);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +91,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void updateFocus(QWidget* focusBefore);
@@ -100,12 +107,18 @@ private:
     void keepOnScreen(QSize frame);
     void addShortcuts();
     void tell();
+    // Paints all of the window again in the colours of its filter.
+    void applyColours();
+    // What the menu's entry `index` does, the binding's commands done here.
+    void choose(std::size_t index);
     // Presents the announcement that is due, and waits for the next one.
     void announce();
 
     Window& window_;
     FocusKeeper focusKeeper_;
-    Pictures pictures_;
+    ScreenColours colours_;
+    Pictures ownPictures_;  // in their own colours
+    Pictures pictures_;     // through the colour filter
     Scale scale_;
     double zoom_ = 1;  // the user's, kept while the projector fits the form to the screen
     bool projector_ = false;
@@ -121,6 +134,7 @@ private:
     std::vector<std::pair<Control*, QWidget*>> keyboard_;  // the keyboard order
     std::vector<DrawOp> shown_;                            // the operations as last painted
     std::uint64_t shownRevision_ = 0;
+    std::uint64_t shownFilter_ = 0;  // the colour filter's revision the window is painted in
     QRegion lastDamage_;
     mutable std::unordered_map<std::string, QSize> textSizes_;  // by weight and text
     bool started_ = false;

@@ -21,6 +21,15 @@ Velmo.note = (text) => {
   notes.hidden = false;
 };
 
+// The whole page on the screen, and back; the window's menu offers it.
+Velmo.commands.fullScreen = {
+  run() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+  },
+  checked: () => Boolean(document.fullscreenElement),
+};
+
 Velmo.start = async (assets) => {
   // The browser's number formats take a while to load the first time: asked while the module
   // is on its way.
@@ -37,12 +46,18 @@ Velmo.start = async (assets) => {
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
   renderer.onNotice = Velmo.note;
   program.start(screen.width || 1024, separator.charCodeAt(0), renderer.scale);
+  // The view the address asks for, as the desktop's --vision: for this visit only.
+  const vision = new URLSearchParams(location.search).get('vision');
+  if (vision !== null && !program.setVision(vision)) {
+    Velmo.note(`la vista «${vision}» no es normal, protanopia, deuteranopia, tritanopia ni ` +
+               'acromatopsia; se ven los colores verdaderos');
+  }
   document.title = 'Mezcla de colores Velmo';
   renderer.update();
   performance.mark('velmo-window');
 
   // The icon of the window's title bar and of the page's tab.
-  const icon = renderer.picture('icon16');
+  const icon = renderer.picture('icon16', true);
   document.getElementById('velmo-icon').append(icon);
   document.querySelector('link[rel="icon"]').href =
     Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
@@ -55,6 +70,13 @@ Velmo.start = async (assets) => {
   renderer.onInput = (started) => requestAnimationFrame(() => setTimeout(() => {
     Velmo.times.inputs.push(performance.now() - started);
   }, 0));
+
+  // The window's menu from the button beside it too.
+  const menuButton = document.getElementById('velmo-menu-button');
+  menuButton.addEventListener('click', () => {
+    const { left, bottom } = menuButton.getBoundingClientRect();
+    renderer.openMenu(left, bottom, menuButton);
+  });
 
   // A change that waited for the lock of the files shows once made; a press asks for the lock
   // ahead of the click or key that may change a file.

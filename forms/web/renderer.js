@@ -34,6 +34,8 @@ Velmo.Renderer = class {
 
   apply(frame) {
     if (frame.window) this.build(frame);
+    if (frame.colours) this.recolour(frame.colours);
+    if (frame.menu) this.menu.describe(frame.menu);
     for (const change of frame.controls) {
       const view = this.views[change.index];
       Object.assign(view.state, change);
@@ -47,6 +49,7 @@ Velmo.Renderer = class {
   build(frame) {
     this.codes = frame.codes;
     this.drawing = frame.window.pictures;
+    this.filtered = frame.window.filtered;
     const { width, height, back } = frame.window;
     const root = this.root;
     root.classList.add('velmo-client');
@@ -62,6 +65,89 @@ Velmo.Renderer = class {
       root.append(view.element);  // later elements lie on top, as in the stacking order
     }
     this.keyboard = new Velmo.Keyboard(root, this.views, frame.tabOrder, frame.codes);
+    this.menu = new Velmo.Menu((index) => this.chooseMenu(index), Velmo.commands);
+    // The window's menu: a right click anywhere on it, or the Menu key or Shift + F10 there,
+    // which open it below the control that has the focus.
+    root.addEventListener('mousedown', (e) => {
+      if (e.button === 2) e.preventDefault();  // as on the desktop, it leaves the focus alone
+    });
+    root.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      if (e.button === 2) this.openMenu(e.clientX, e.clientY);
+      else this.openMenuBelow(document.activeElement);
+    });
+    root.addEventListener('keydown', (e) => {
+      if (e.key !== 'ContextMenu' && !(e.key === 'F10' && e.shiftKey)) return;
+      e.preventDefault();
+      this.openMenuBelow(document.activeElement);
+    });
+    if (this.filtered) this.restyle();
+  }
+
+  openMenu(x, y, opener = document.activeElement) { this.menu.show(x, y, opener); }
+  openMenuBelow(element) {
+    const inside = element && this.root.contains(element) ? element : this.root;
+    const { left, bottom } = inside.getBoundingClientRect();
+    this.openMenu(left, bottom, element);
+  }
+
+  // Entry `index` of the menu chosen: the module does it, or gives back the page's command.
+  chooseMenu(index) {
+    const code = this.program.menu(index);
+    this.update();
+    if (!code) return;
+    const name = Object.keys(this.codes.command).find((n) => this.codes.command[n] === code);
+    const command = Velmo.commands[name];
+    if (command) command.run();
+  }
+
+  // Every colour changed its look: what the page paints of its own goes through the module too.
+  recolour({ back, filtered }) {
+    this.filtered = filtered;
+    this.root.style.background = Velmo.colour(back);
+    this.surface.window.back = back;  // the surface itself comes again in the same frame
+    for (const view of this.views) {
+      if (view.state.kind === 'button' || view.state.kind === 'picture')
+        view.element.replaceChildren(this.picture(view.state.picture));
+    }
+    this.restyle();
+  }
+
+  // The colours of the page's style for the controls (bars, buttons, borders, the text box) as
+  // the module shows them: a sheet of the same rules with each colour through the module, after
+  // the page's own; none when the colours are as they are.
+  restyle() {
+    if (this.styleSheet) this.styleSheet.remove();
+    this.styleSheet = null;
+    if (!this.filtered) return;
+    const shown = (r, g, b) => Velmo.colour(this.program.screenColour(r | (g << 8) | (b << 16)));
+    const recolour = (value) => value
+      .replace(/rgba?\((\d+),\s*(\d+),\s*(\d+)(,\s*[\d.]+)?\)/g, (all, r, g, b, alpha) => {
+        const colour = shown(Number(r), Number(g), Number(b));
+        return alpha ? colour.replace('rgb(', 'rgba(').replace(')', alpha + ')') : colour;
+      })
+      .replace(/#([0-9a-f]{6})/gi, (all, hex) => {
+        const rgb = parseInt(hex, 16);
+        return shown(rgb >>> 16, (rgb >>> 8) & 0xff, rgb & 0xff);
+      });
+    const rules = [];
+    for (const sheet of document.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        if (!rule.style || !Velmo.Renderer.windowRule.test(rule.selectorText)) continue;
+        const declarations = [];
+        for (const name of rule.style) {
+          const value = rule.style.getPropertyValue(name);
+          const colour = recolour(value);
+          if (colour === value) continue;
+          const priority = rule.style.getPropertyPriority(name);
+          declarations.push(`${name}: ${colour}${priority ? ' !important' : ''}`);
+        }
+        if (declarations.length) rules.push(`${rule.selectorText} { ${declarations.join('; ')} }`);
+      }
+    }
+    this.styleSheet = document.createElement('style');
+    this.styleSheet.textContent = rules.join('\n');
+    document.head.append(this.styleSheet);
   }
 
   create(control) {
@@ -140,11 +226,13 @@ Velmo.Renderer = class {
     return view;
   }
 
-  // A picture from the drawing the module chose for the page's scale.
-  picture(name) {
+  // A picture from the drawing the module chose for the page's scale, in the window's colours
+  // (or, `asIs`, in its own, as the page's title bar shows the icon).
+  picture(name, asIs = false) {
     const source = this.pictures[name + this.drawing.suffix];
     if (!source) return document.createElement('span');
-    return Velmo.xpmCanvas(source, this.drawing.percent / 100);
+    const shown = this.filtered && !asIs ? (word) => this.program.screenColour(word) : null;
+    return Velmo.xpmCanvas(source, this.drawing.percent / 100, shown);
   }
 
   show(view, change) {
@@ -152,7 +240,7 @@ Velmo.Renderer = class {
     element.hidden = !state.visible;
     // What a screen reader says, as the program sets it: the name and, where it shows one, the value.
     if ('spoken' in change) (view.box || element).setAttribute('aria-label', state.spoken);
-    if (state.toolTip) element.setAttribute('aria-description', state.toolTip);
+    if (state.description) element.setAttribute('aria-description', state.description);
     else element.removeAttribute('aria-description');
     this.tips.changed(view);
     switch (state.kind) {
@@ -161,6 +249,7 @@ Velmo.Renderer = class {
         break;
       case 'label':
         element.style.background = Velmo.colour(state.back);
+        element.style.color = Velmo.colour(state.fore);
         element.classList.toggle('velmo-bordered', state.border);
         if ('caption' in change) this.fitCaption(view);
         break;
@@ -182,6 +271,7 @@ Velmo.Renderer = class {
         const [x, y, w, h] = state.rect;
         Object.assign(element.style, { left: x + 'px', top: y + 'px', width: w + 'px',
                                        height: h + 'px' });
+        view.box.style.color = Velmo.colour(state.fore);
         const text = state.text.replace(/\r\n/g, '\n');
         if (view.box.value !== text) {
           view.box.value = text;
@@ -215,3 +305,8 @@ Velmo.Renderer = class {
     box.style.font = Velmo.fontCss({ ...view.state.font, bold: false }, pixels);
   }
 };
+
+// The page's style rules that paint the window itself, whose colours the view changes; the page
+// around it (its title bar, the side, the tool tips) keeps its own.
+Velmo.Renderer.windowRule =
+  /\.velmo-(client|surface|label|bordered|shape|button|bar|text|picture|line|note)\b/;

@@ -9,8 +9,10 @@
 #include "forms/fonts.h"
 #include "forms/geometry.h"
 #include "forms/keys.h"
+#include "forms/menu.h"
 #include "forms/note_place.h"
 #include "forms/pixels.h"
+#include "forms/screen_colour.h"
 
 namespace forms::web {
 namespace {
@@ -48,9 +50,32 @@ void fontField(Json& json, const Font& font) {
         .close();
 }
 
-// A colour as the page shows it: the system colours in the desktop's standard light scheme.
-unsigned shown(ColourWord colour) {
-    return system_colour::standard(colour).word();
+const char* commandName(WindowCommand command) {
+    switch (command) {
+        case WindowCommand::ZoomIn:
+            return "zoomIn";
+        case WindowCommand::ZoomOut:
+            return "zoomOut";
+        case WindowCommand::ZoomReset:
+            return "zoomReset";
+        case WindowCommand::FullScreen:
+            return "fullScreen";
+        case WindowCommand::None:
+            break;
+    }
+    return "";
+}
+
+const char* markName(MenuItem::Mark mark) {
+    switch (mark) {
+        case MenuItem::Mark::Radio:
+            return "radio";
+        case MenuItem::Mark::Check:
+            return "check";
+        case MenuItem::Mark::None:
+            break;
+    }
+    return "";
 }
 
 // The names the page knows the codes by.
@@ -77,6 +102,16 @@ WebView::WebView(Window& window, const TextMeasure* measure)
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (controls_[i]->kind() == Kind::TextBox)
             designedLines_[i] = longestLine(static_cast<const TextBox&>(*controls_[i]).text());
+}
+
+ColourWord WebView::screenColour(ColourWord colour) const {
+    // The page has no desktop theme: the system colours are the standard light scheme's.
+    return onScreen(colour, system_colour::standard, window_.colourFilter());
+}
+
+WindowCommand WebView::chooseMenu(int index) {
+    if (index < 0) return WindowCommand::None;
+    return window_.menu().choose(static_cast<std::size_t>(index));
 }
 
 int WebView::fitText(int control, int room) const {
@@ -139,15 +174,27 @@ const std::string& WebView::frame(int focused) {
     json_.open();
     const bool whole = !described_;
     if (whole) describeWindow();
+    // Under another colour filter every colour is sent again, and the page paints its own
+    // colours (the pictures, its style) again through screenColour.
+    const bool recoloured = !whole && window_.colourFilterRevision() != shownFilter_;
+    shownFilter_ = window_.colourFilterRevision();
+    const bool filtered = static_cast<bool>(window_.colourFilter());
+    if (recoloured)
+        json_.key("colours")
+            .open()
+            .field("back", shown(window_.design().back))
+            .field("filtered", filtered)
+            .close();
     json_.key("controls").openArray();
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const bool changed = controls_[i]->takeChanged();
-        if (whole || changed) describeControl(static_cast<int>(i), whole);
+        if (whole || changed || recoloured) describeControl(static_cast<int>(i), whole);
     }
     json_.closeArray();
     window_.takeResized();  // the page's window keeps its size; the frame is the page's own
     window_.takeMoved();
-    if (whole || window_.surface().revision() != shownRevision_) describeSurface();
+    if (whole || recoloured || window_.surface().revision() != shownRevision_) describeSurface();
+    if (whole || window_.menu().revision() != shownMenu_) describeMenu();
     describeNotices();
     describeKeyboard(whole, focused);
     json_.close();
@@ -161,6 +208,7 @@ void WebView::describeWindow() {
         .open()
         .field("caption", design.caption)
         .field("back", shown(design.back))
+        .field("filtered", static_cast<bool>(window_.colourFilter()))
         .field("width", toPixels(design.clientWidth))
         .field("height", toPixels(design.clientHeight))
         .field("icon", design.icon);
@@ -187,6 +235,10 @@ void WebView::describeWindow() {
     for (const auto& [name, input] : kInputs) json_.field(name, static_cast<int>(input));
     json_.close().key("key").open();
     for (const auto& [name, key] : kKeys) json_.field(name, static_cast<int>(key));
+    json_.close().key("command").open();
+    for (const WindowCommand command : {WindowCommand::ZoomIn, WindowCommand::ZoomOut,
+                                        WindowCommand::ZoomReset, WindowCommand::FullScreen})
+        json_.field(commandName(command), static_cast<int>(command));
     json_.close().close();
 }
 
@@ -197,7 +249,10 @@ void WebView::describeControl(int index, bool whole) {
         json_.field("kind", kindName(c.kind())).field("name", c.name());
         if (c.kind() != Kind::Line) rectField(json_, "rect", toPixels(c.rect()));
     }
-    json_.field("visible", c.visible()).field("toolTip", c.toolTip()).field("spoken", c.spoken());
+    json_.field("visible", c.visible())
+        .field("toolTip", c.toolTip())
+        .field("spoken", c.spoken())
+        .field("description", c.description());
     switch (c.kind()) {
         case Kind::ScrollBar: {
             const auto& bar = static_cast<const ScrollBar&>(c);
@@ -252,6 +307,22 @@ void WebView::describeControl(int index, bool whole) {
         }
     }
     json_.close();
+}
+
+void WebView::describeMenu() {
+    shownMenu_ = window_.menu().revision();
+    json_.key("menu").openArray();
+    for (const MenuItem& item : window_.menu().items()) {
+        json_.open()
+            .field("text", item.text)
+            .field("keys", item.keys)
+            .field("mark", markName(item.mark))
+            .field("checked", item.checked)
+            .field("separator", item.separatorBefore)
+            .field("command", commandName(item.command))
+            .close();
+    }
+    json_.closeArray();
 }
 
 void WebView::describeNotices() {

@@ -103,6 +103,15 @@ Velmo.load = async (bytes, files, onError, measure) => {
       return text(at, u8().indexOf(0, at) - at);
     },
     readLimit: () => exports.velmo_read_limit(),
+    // The menu's entry chosen: 0, or the code of the page's command to do.
+    menu: (index) => exports.velmo_menu(index),
+    // The colour word red + 256 green + 65536 blue that the page paints for one of its own.
+    screenColour: (word) => exports.velmo_screen_colour(word) >>> 0,
+    // The view the page opens with, by its word: whether the module knows it.
+    setVision: (word) => {
+      const bytes = new TextEncoder().encode(word);
+      return withBytes(bytes, (ptr) => exports.velmo_vision(ptr, bytes.length)) !== 0;
+    },
     fitText: (control, room) => exports.velmo_fit_text(control, room),
     // The note's top-left corner beside a control at `rect`, as [x, y].
     placeNote([x, y, w, h], width, height, windowWidth, windowHeight) {

@@ -1,9 +1,10 @@
 // The window's pictures come as XPM text, as the desktop compiles them in; this turns one into a
 // canvas of the drawing's own pixels, shown at the picture's size on the page. The drawings made
 // for higher scales come with their rows run-length coded: a pixel followed by {n} stands for n
-// of it.
+// of it. `shown`, when given, turns each of the picture's colours into the one the page paints,
+// as colour words (red + 256 green + 65536 blue).
 'use strict';
-Velmo.xpmCanvas = (source, drawn) => {
+Velmo.xpmCanvas = (source, drawn, shown = null) => {
   const rows = [];
   for (let at = source.indexOf('"'); at >= 0; at = source.indexOf('"', at + 1)) {
     const end = source.indexOf('"', at + 1);
@@ -19,7 +20,8 @@ Velmo.xpmCanvas = (source, drawn) => {
     let word = 0;
     if (value[0] === '#') {
       const rgb = parseInt(value.slice(1, 7), 16);
-      word = (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >>> 16)) >>> 0;
+      const colour = ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >>> 16);
+      word = (0xff000000 | (shown ? shown(colour) : colour)) >>> 0;
     }
     table.set(row.slice(0, perPixel), word);
   }
