@@ -28,6 +28,8 @@ constexpr const char* kHelp =
     "  --vision NOMBRE  muestra los colores como los ve otro ojo: normal, protanopia,\n"
     "                 deuteranopia, tritanopia o acromatopsia (solo esa vez; el menú\n"
     "                 de la ventana, con el botón derecho, también la cambia)\n"
+    "  --retos        abre los retos junto a la ventana (con los del archivo «retos»\n"
+    "                 de la carpeta de trabajo, si lo hay)\n"
     "  -h, --help     muestra esta ayuda y termina\n"
     "  -v, --version  muestra la versión y termina\n";
 
@@ -53,11 +55,13 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
     const QCommandLineOption zoom(QStringLiteral("escala"), {}, QStringLiteral("N"));
     const QCommandLineOption projector(QStringLiteral("proyector"));
     const QCommandLineOption vision(QStringLiteral("vision"), {}, QStringLiteral("NOMBRE"));
+    const QCommandLineOption challenges(QStringLiteral("retos"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
     parser.addOption(projector);
     parser.addOption(vision);
+    parser.addOption(challenges);
     // Options that the toolkit itself takes; they reach it untouched.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
                              "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
@@ -123,6 +127,7 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
             return 2;
         }
     }
+    options.challenges = parser.isSet(challenges);
     if (start) *start = options;
     return std::nullopt;
 }

@@ -11,6 +11,7 @@ struct StartOptions {
     std::optional<int> zoomPercent;       // --escala N: 100 to 400
     bool projector = false;               // --proyector
     std::optional<model::Vision> vision;  // --vision NOMBRE
+    bool challenges = false;              // --retos
 };
 
 // Reads the command line before any window exists, so --help and --version work without a

@@ -39,6 +39,7 @@ const Entry kEntries[] = {
     {"Reducir",                 "Ctrl+-", Mark::None,  false, WindowCommand::ZoomOut},
     {"Tamaño normal",           "Ctrl+0", Mark::None,  false, WindowCommand::ZoomReset},
     {"Pantalla completa",       "F11",    Mark::Check, false, WindowCommand::FullScreen},
+    {"Retos",                   "",       Mark::None,  true,  WindowCommand::None},
 };
 // clang-format on
 
@@ -111,6 +112,14 @@ TEST(Menu, AnExplanationOpensTheInformationPanelWithItsSentences) {
         EXPECT_EQ(w.form.window.announcements().take(0), "Información abierta, q" + entry.substr(1))
             << entry;
     }
+}
+
+TEST(Menu, RetosOpensTheChallengesBesideTheForm) {
+    testing_support::StartedWindow w;
+    forms::Menu& menu = w.form.window.menu();
+    EXPECT_EQ(menu.choose(indexOf(menu, "Retos")), WindowCommand::None);
+    EXPECT_TRUE(w.form.retos.isOpen());
+    EXPECT_GT(w.form.window.sideWidth(), 0);
 }
 
 TEST(Menu, TheZoomAndTheFullScreenAreTheBindingsToDo) {

@@ -60,18 +60,18 @@ TEST(Views, TheNoteStaysWhileAViewOtherThanNormalIsOn) {
         {Vision::normal, false, "", "Vista, "},
     };
     StartedWindow w;
-    EXPECT_FALSE(w.form.Label8.visible()) << "none at first";
+    EXPECT_FALSE(w.form.Label19.visible()) << "none at first";
     for (const Case& c : cases) {
         w.form.setVision(c.vision);
         const std::string word(model::texts(c.vision).word);
-        EXPECT_EQ(w.form.Label8.visible(), c.shown) << word;
-        EXPECT_EQ(w.form.Label8.caption(), c.caption) << word;
-        if (c.shown) EXPECT_EQ(w.form.Label8.spoken(), c.spoken) << word;
+        EXPECT_EQ(w.form.Label19.visible(), c.shown) << word;
+        EXPECT_EQ(w.form.Label19.caption(), c.caption) << word;
+        if (c.shown) EXPECT_EQ(w.form.Label19.spoken(), c.spoken) << word;
         // Nothing else moves a note: an ink change redraws the surface, a panel opens and closes.
         w.form.HScroll4.setValue(10);
         w.form.Command1.click();
         w.form.Image3.click();
-        EXPECT_EQ(w.form.Label8.visible(), c.shown) << word;
+        EXPECT_EQ(w.form.Label19.visible(), c.shown) << word;
     }
 }
 
@@ -144,7 +144,7 @@ TEST(Views, TheSeenColoursTipIsItsNameAndHowTheViewsEyeSeesIt) {
 std::vector<std::string> stateOf(StartedWindow& w) {
     std::vector<std::string> state;
     for (const forms::Control* control : w.form.allControls()) {
-        if (control == &w.form.Label8) continue;  // the view's own note
+        if (control == &w.form.Label19) continue;  // the view's own note
         std::string s = control->name() + " visible " + std::to_string(control->visible()) +
                         " spoken " + control->spoken() + " description " + control->description();
         if (control != &w.form.Shape2) s += " tip " + control->toolTip();

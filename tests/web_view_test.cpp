@@ -128,8 +128,9 @@ TEST(WebView, ThePanelTakesTheKeysOffWhatItCovers) {
         if (list.find(',', i) == std::string::npos) break;
     }
     // In the keyboard order: the six bars, the box, the two information buttons, the close picture,
-    // the four palette buttons (hidden, which the page knows), the 22 swatches.
-    ASSERT_EQ(focusable.size(), 36u);
+    // the four palette buttons (hidden, which the page knows), the 22 swatches; then, beside the
+    // form, the challenges' two buttons, summary and close picture.
+    ASSERT_EQ(focusable.size(), 40u);
     EXPECT_EQ(
         std::vector<bool>(focusable.begin(), focusable.begin() + 10),
         (std::vector<bool>{false, false, false, false, false, false, true, true, true, true}));
@@ -139,6 +140,24 @@ TEST(WebView, ThePanelTakesTheKeysOffWhatItCovers) {
     page.send(page.form.Label7[0], Input::Key, static_cast<int>(forms::Key::Right));
     EXPECT_EQ(page.view.frame().find("\"focus\""), std::string::npos)
         << "a covered swatch takes no keys";
+}
+
+TEST(WebView, TheChallengesBesideTheFormWidenThePagesWindowByTheirWidth) {
+    Page page;
+    EXPECT_NE(page.first.find("\"side\":0"), std::string::npos);
+    EXPECT_NE(page.first.find("\"caption\":\"Siguiente\""), std::string::npos)
+        << "a button of words says them";
+    EXPECT_NE(page.first.find("\"wrap\":true"), std::string::npos) << "a sentence wraps";
+    page.form.retos.open();  // as "Retos" does
+    const std::string opened = page.view.frame();
+    EXPECT_NE(opened.find("\"side\":240"), std::string::npos);
+    for (const char* name : {"Label9", "Label11", "Command7", "Command8", "Image4"})
+        EXPECT_TRUE(page.described(opened).count(name)) << name;
+    page.send(page.form.retos.Command8, Input::Click);
+    EXPECT_NE(page.view.frame().find("\"text\":\"Reto 1: no conseguido (0 movimientos)\\r\\n"),
+              std::string::npos);
+    page.send(page.form.retos.Image4, Input::Click);
+    EXPECT_NE(page.view.frame().find("\"side\":0"), std::string::npos);
 }
 
 // The number the first frame gives a name in one of its tables of codes.

@@ -90,7 +90,7 @@ TEST(WindowColours, WhatTheStyleDrawsGoesThroughTheViewAndTheNormalViewBringsItB
 
 TEST(WindowColours, TheNoteShowsWhichViewIsOn) {
     Painted p;
-    QWidget* note = p.view.widgetOf(p.form.Label8);
+    QWidget* note = p.view.widgetOf(p.form.Label19);
     EXPECT_FALSE(note->isVisible());
     p.choose(Vision::acromatopsia);
     ASSERT_TRUE(note->isVisible());

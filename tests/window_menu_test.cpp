@@ -95,7 +95,7 @@ TEST(WindowMenu, TheKeysOpenItOnItsFirstEntryWithTheProgramsEntriesAndMarks) {
                                "Qué es la protanopía||", "Qué es la deuteranopía||",
                                "Qué es la tritanopía||", "Qué es la acromatopsia||", "-",
                                "Ampliar|Ctrl++|", "Reducir|Ctrl+-|", "Tamaño normal|Ctrl+0|",
-                               "Pantalla completa|F11|c"}));
+                               "Pantalla completa|F11|c", "-", "Retos||"}));
         EXPECT_EQ(s.view.focusWidget(), s.view.widgetOf(s.form.HScroll1))
             << "the focus stays where it was";
     }
@@ -126,7 +126,7 @@ TEST(WindowMenu, TheChosenEntryIsDone) {
     Shown s;
     whileOpen([&] { menuKey(s); }, pick("Protanopía"));
     EXPECT_EQ(s.form.vision(), model::Vision::protanopia);
-    EXPECT_TRUE(s.view.widgetOf(s.form.Label8)->isVisible());
+    EXPECT_TRUE(s.view.widgetOf(s.form.Label19)->isVisible());
     const Seen marked = whileOpen([&] { menuKey(s); }, closeMenu);
     EXPECT_EQ(marked.entries.mid(0, 2), (QStringList{"Visión normal||c", "Protanopía||cx"}));
 
@@ -141,7 +141,7 @@ TEST(WindowMenu, TheChosenEntryIsDone) {
     whileOpen([&] { menuKey(s); }, pick("Pantalla completa"));
     EXPECT_TRUE(s.view.projector());
     const Seen full = whileOpen([&] { menuKey(s); }, closeMenu);
-    EXPECT_EQ(full.entries.back(), QStringLiteral("Pantalla completa|F11|cx"));
+    EXPECT_TRUE(full.entries.contains(QStringLiteral("Pantalla completa|F11|cx")));
     whileOpen([&] { menuKey(s); }, pick("Pantalla completa"));
     EXPECT_FALSE(s.view.projector());
 }

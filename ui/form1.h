@@ -10,6 +10,7 @@
 #include "forms/window.h"
 #include "model/vision.h"
 #include "palette/palette.h"
+#include "ui/challenge_panel.h"
 
 namespace ui {
 
@@ -37,12 +38,15 @@ public:
     forms::Picture Image1, Image2, Image3;
     forms::TextBox Text1;
     // The note that stays while the window is seen as another eye sees it ("Vista: protanopía").
-    forms::Label Label8;
+    forms::Label Label19;
 
     // The theory text as it stood in Text1 when the window was activated.
     std::string textoinfo;
 
     palette::Palette palette;
+
+    // The challenges beside the form, closed until "Retos" opens them (challenge_panel.cpp).
+    ChallengePanel retos;
 
     // The procedures live in one file per panel, named for it in each group below. The palette's
     // own procedures are palette::Palette's (palette/palette.cpp, palette/keyboard.cpp).
@@ -81,7 +85,8 @@ public:
     // What the view is and how common, in the information panel.
     void explain(model::Vision vision);
 
-    // Every control of the window, back to front, as the layout stacks them.
+    // Every control of the form, back to front, as the layout stacks them; the challenges' lie
+    // in front of them (retos.controls()).
     std::vector<forms::Control*> allControls();
 
 private:
@@ -89,6 +94,7 @@ private:
     model::Vision vision_ = model::Vision::normal;
     // The menu's entry of each view, to mark the one that is on.
     std::vector<std::pair<model::Vision, std::size_t>> viewEntries_;
+    std::size_t formControls_ = 0;  // the first of the window's stacking
 
     // The controls from the layout's rows, and what they say at first (layout.cpp).
     void layOut();

@@ -108,7 +108,7 @@ using Row = std::variant<ButtonRow, ScrollRow, LabelRow, SwatchesRow, ShapeRow, 
 constexpr Row kLayout[] = {
     // The view's note, in front of everything, the information panel included: in the top left
     // corner, clear of the heading and of "Brillo".
-    NoteRow{&Form1::Label8, "Label8", {30, 30, 1560, 240}, "Vista"},
+    NoteRow{&Form1::Label19, "Label19", {30, 30, 1560, 240}, "Vista"},
     ButtonRow{&Form1::Command6, "Command6", {2895, 1920, 375, 195}, false, "Cerrar ejemplos",             "command6"},
     ButtonRow{&Form1::Command5, "Command5", {2175, 1920, 375, 195}, true,  "Ejemplos de color",           "command5"},
     ButtonRow{&Form1::Command4, "Command4", {4815, 2160, 375, 375}, false, "Eliminar color seleccionado", "command4"},
@@ -283,6 +283,7 @@ void Form1::layOut() {
     Builder builder(*this);
     for (const Row& row : kLayout) std::visit(builder, row);
     window.stacking() = builder.backToFront();
+    formControls_ = window.stacking().size();
     for (const Reach reach : kKeyboardOrder) reach(*this, window.tabOrder());
     forms::SpokenList swatches{"Paleta", {}};
     for (const auto& swatch : Label7) swatches.items.push_back(&swatch);
@@ -295,7 +296,8 @@ void Form1::layOut() {
 }
 
 std::vector<forms::Control*> Form1::allControls() {
-    return window.stacking();
+    const auto& all = window.stacking();
+    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(formControls_)};
 }
 
 void Form1::speakAtStart() {

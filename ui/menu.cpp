@@ -1,5 +1,6 @@
 // The window's context menu, one row per entry in the order it shows them: the views for other
-// eyes, what each view is, the zoom and the full screen. A new entry is one more row.
+// eyes, what each view is, the zoom, the full screen and the challenges. A new entry is one more
+// row.
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -35,7 +36,7 @@ struct CommandRow {
 // One of the window's own procedures.
 struct ActionRow {
     const char* text;
-    void (Form1::*action)();
+    void (*action)(Form1&);
 };
 // A line between groups of entries, before the next row.
 struct Separator {};
@@ -59,6 +60,8 @@ const Row kMenu[] = {
     CommandRow{"Reducir",           "Ctrl+-", WindowCommand::ZoomOut},
     CommandRow{"Tamaño normal",     "Ctrl+0", WindowCommand::ZoomReset},
     CommandRow{"Pantalla completa", "F11",    WindowCommand::FullScreen, MenuItem::Mark::Check},
+    Separator{},
+    ActionRow{"Retos", [](Form1& form) { form.retos.open(); }},
 };
 // clang-format on
 
@@ -92,7 +95,7 @@ void Form1::layOutMenu() {
                         item.command = r.command;
                     } else {
                         item.text = r.text;
-                        item.onChoose = [this, action = r.action] { (this->*action)(); };
+                        item.onChoose = [this, action = r.action] { action(*this); };
                     }
                     item.separatorBefore = separate;
                     separate = false;

@@ -34,9 +34,9 @@ void Form1::setVision(model::Vision vision) {
     if (changed) window.setColourFilter(filterFor(vision));
     const model::VisionTexts& texts = model::texts(vision);
     // A blank keeps the words off the note's left border, as the caption starts right inside it.
-    Label8.setCaption(texts.note.empty() ? std::string() : " " + std::string(texts.note));
-    Label8.setSpoken(words::viewNote(texts.note));
-    Label8.setVisible(vision != model::Vision::normal);
+    Label19.setCaption(texts.note.empty() ? std::string() : " " + std::string(texts.note));
+    Label19.setSpoken(words::viewNote(texts.note));
+    Label19.setVisible(vision != model::Vision::normal);
     for (const auto& [entry, index] : viewEntries_)
         window.menu().setChecked(index, entry == vision);
     fitPanelToNote();
@@ -58,7 +58,7 @@ void Form1::explain(model::Vision vision) {
 
 void Form1::fitPanelToNote() {
     if (!Text1.visible()) return;
-    const int top = Label8.visible() ? kBelowNote : kPanelTop;
+    const int top = Label19.visible() ? kBelowNote : kPanelTop;
     Text1.setTop(top);
     Text1.setHeight(kPanelBottom - top);
 }

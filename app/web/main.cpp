@@ -41,6 +41,16 @@ std::string loadColours(const std::string& bytes, bool truncated) {
     return {};
 }
 
+// Keeps a file the user picked as the teacher's "retos", when it is a text of colour lines as
+// "colora" must be; the challenges, open or not, start again from it. The reason when not.
+std::string loadChallenges(const std::string& bytes, bool truncated) {
+    if (std::string why = palette::whyNotColours(bytes, truncated); !why.empty()) return why;
+    const forms::WriteResult written = program->files.replace("retos", bytes);
+    if (!written.ok) return written.failure;
+    if (program->form.retos.isOpen()) program->form.retos.open(true);
+    return {};
+}
+
 }  // namespace
 
 extern "C" {
@@ -127,6 +137,21 @@ __attribute__((export_name("velmo_load_colours"))) int velmoLoadColours(const ch
     refusal = loadColours(std::string(bytes, length), truncated != 0);
     return refusal.empty() ? 0 : 1;
 }
+// Keeps a file the user picked as "retos" (see loadChallenges): 0 when it did, else the page
+// shows velmo_refusal().
+__attribute__((export_name("velmo_load_challenges"))) int velmoLoadChallenges(const char* bytes,
+                                                                              std::size_t length,
+                                                                              int truncated) {
+    if (program == nullptr) return 1;
+    refusal = loadChallenges(std::string(bytes, length), truncated != 0);
+    return refusal.empty() ? 0 : 1;
+}
+
+// Opens the challenges beside the window, as "Retos" does.
+__attribute__((export_name("velmo_open_challenges"))) void velmoOpenChallenges() {
+    if (program != nullptr) program->form.retos.open();
+}
+
 __attribute__((export_name("velmo_refusal"))) const char* velmoRefusal() {
     return refusal.c_str();
 }

@@ -98,6 +98,7 @@ private:
     void reportSize();
     void applySize();
     void applyLeft();
+    void showSide();
     QRect pixelBounds(const DrawOp& op) const;
     // Lays every widget out again at the current zoom, screen and mode.
     void relayout();
@@ -120,7 +121,8 @@ private:
     Pictures ownPictures_;  // in their own colours
     Pictures pictures_;     // through the colour filter
     Scale scale_;
-    double zoom_ = 1;  // the user's, kept while the projector fits the form to the screen
+    double zoom_ = 1;        // the user's, kept while the projector fits the form to the screen
+    double wantedZoom_ = 1;  // the user's, which a panel beside the form may not leave room for
     bool projector_ = false;
     bool laidOut_ = false;
     QAction* leaveProjector_ = nullptr;

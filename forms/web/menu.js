@@ -22,10 +22,11 @@ Velmo.Menu = class {
     this.element.addEventListener('keydown', (e) => this.key(e));
     this.element.addEventListener('contextmenu', (e) => e.preventDefault());
     this.element.addEventListener('focusout', (e) => {
-      if (!this.element.contains(e.relatedTarget)) this.close(false);
+      if (!this.element.contains(/** @type {Node | null} */ (e.relatedTarget))) this.close(false);
     });
     document.addEventListener('pointerdown', (e) => {
-      if (!this.element.hidden && !this.element.contains(e.target)) this.close(false);
+      const target = /** @type {Node | null} */ (e.target);
+      if (!this.element.hidden && !this.element.contains(target)) this.close(false);
     }, true);
   }
 

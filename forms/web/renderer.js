@@ -13,6 +13,28 @@ Velmo.Renderer = class {
     // The canvases are whole device pixels: the page's scale is the screen's, rounded.
     this.scale = Math.max(1, Math.round(window.devicePixelRatio || 1));
     this.tips = new Velmo.Tips();
+    // Made from the first frame, which describes the whole window.
+    /** @type {InstanceType<typeof Velmo.Keyboard> | null} */
+    this.keyboard = null;
+    /** @type {InstanceType<typeof Velmo.Surface> | null} */
+    this.surface = null;
+    /** @type {InstanceType<typeof Velmo.Notes> | null} */
+    this.notes = null;
+    // The form's width and font, and the width shown with the panel beside the form.
+    this.formWidth = 0;
+    this.width = 0;
+    /** @type {any} */
+    this.font = null;
+    /** @type {((started: number) => void) | null} */
+    this.onInput = null;
+    /** @type {((text: string) => void) | null} */
+    this.onNotice = null;
+    /** @type {InstanceType<typeof Velmo.Menu> | null} */
+    this.menu = null;
+    // Whether the module's colour filter changes the colours, and the page's style through it.
+    this.filtered = false;
+    /** @type {HTMLStyleElement | null} */
+    this.styleSheet = null;
   }
 
   // Input for control `index`, by the module's name for it: gives whether the control took it.
@@ -26,7 +48,7 @@ Velmo.Renderer = class {
 
   // A key pressed on control `index`: the browser keeps the keys that the control does not take.
   sendKey(index, event) {
-    const code = this.keyboard.code(event);
+    const code = this.keyboard && this.keyboard.code(event);
     if (code !== undefined && this.send(index, 'key', code)) event.preventDefault();
   }
 
@@ -34,16 +56,19 @@ Velmo.Renderer = class {
 
   apply(frame) {
     if (frame.window) this.build(frame);
+    const { surface, notes, keyboard } = this;
+    if (!surface || !notes || !keyboard) throw new Error('velmo: a frame before the first');
+    if (frame.side !== undefined) this.widen(frame.side);
     if (frame.colours) this.recolour(frame.colours);
-    if (frame.menu) this.menu.describe(frame.menu);
+    if (frame.menu && this.menu) this.menu.describe(frame.menu);
     for (const change of frame.controls) {
       const view = this.views[change.index];
       Object.assign(view.state, change);
       this.show(view, change);
     }
-    if (frame.surface) this.surface.paint(frame.surface);
-    if (frame.notices) this.notes.tell(frame.notices, (i) => this.views[i].state.rect, this.onNotice);
-    this.keyboard.apply(frame);
+    if (frame.surface) surface.paint(frame.surface);
+    if (frame.notices) notes.tell(frame.notices, (i) => this.views[i].state.rect, this.onNotice);
+    keyboard.apply(frame);
   }
 
   build(frame) {
@@ -57,8 +82,10 @@ Velmo.Renderer = class {
     root.style.height = height + 'px';
     root.style.background = Velmo.colour(back);
     this.surface = new Velmo.Surface(root, frame.window, this.scale);
+    this.formWidth = this.width = width;
+    this.font = frame.window.font;
     this.notes = new Velmo.Notes(root, frame.window.note, (rect, w, h) =>
-      this.program.placeNote(rect, w, h, width, height));
+      this.program.placeNote(rect, w, h, this.width, height));
     for (const control of frame.controls) {
       const view = this.create(control);
       this.views[control.index] = view;
@@ -84,7 +111,9 @@ Velmo.Renderer = class {
     if (this.filtered) this.restyle();
   }
 
-  openMenu(x, y, opener = document.activeElement) { this.menu.show(x, y, opener); }
+  openMenu(x, y, opener = document.activeElement) {
+    if (this.menu) this.menu.show(x, y, opener);
+  }
   openMenuBelow(element) {
     const inside = element && this.root.contains(element) ? element : this.root;
     const { left, bottom } = inside.getBoundingClientRect();
@@ -105,7 +134,7 @@ Velmo.Renderer = class {
   recolour({ back, filtered }) {
     this.filtered = filtered;
     this.root.style.background = Velmo.colour(back);
-    this.surface.window.back = back;  // the surface itself comes again in the same frame
+    if (this.surface) this.surface.window.back = back;  // the surface comes in the same frame
     for (const view of this.views) {
       if (view.state.kind === 'button' || view.state.kind === 'picture')
         view.element.replaceChildren(this.picture(view.state.picture));
@@ -126,14 +155,15 @@ Velmo.Renderer = class {
         const colour = shown(Number(r), Number(g), Number(b));
         return alpha ? colour.replace('rgb(', 'rgba(').replace(')', alpha + ')') : colour;
       })
-      .replace(/#([0-9a-f]{6})/gi, (all, hex) => {
+      .replace(/#([0-9a-f]{6})\b/gi, (all, hex) => {
         const rgb = parseInt(hex, 16);
         return shown(rgb >>> 16, (rgb >>> 8) & 0xff, rgb & 0xff);
       });
     const rules = [];
     for (const sheet of document.styleSheets) {
       for (const rule of sheet.cssRules) {
-        if (!rule.style || !Velmo.Renderer.windowRule.test(rule.selectorText)) continue;
+        if (!(rule instanceof CSSStyleRule)) continue;
+        if (!Velmo.Renderer.windowRule.test(rule.selectorText)) continue;
         const declarations = [];
         for (const name of rule.style) {
           const value = rule.style.getPropertyValue(name);
@@ -150,6 +180,12 @@ Velmo.Renderer = class {
     document.head.append(this.styleSheet);
   }
 
+  // The panel beside the form widens the window on its right by `side` pixels; the form stays.
+  widen(side) {
+    this.width = this.formWidth + side;
+    this.root.style.width = this.width + 'px';
+  }
+
   create(control) {
     const kinds = { bar: 'div', label: 'div', button: 'button', line: 'div', shape: 'div',
                     picture: 'div', text: 'div' };
@@ -159,6 +195,8 @@ Velmo.Renderer = class {
     const [x, y, w, h] = control.rect;
     Object.assign(element.style, { left: x + 'px', top: y + 'px', width: w + 'px',
                                    height: h + 'px' });
+    /** @type {{element: HTMLElement, state: any, focusTarget: HTMLElement | null, index: number,
+     *          [part: string]: any}} */
     const view = { element, state: { ...control }, focusTarget: null, index: control.index };
     const index = control.index;
     switch (control.kind) {
@@ -173,6 +211,7 @@ Velmo.Renderer = class {
       case 'label': {
         view.caption = document.createElement('span');
         element.append(view.caption);
+        element.classList.toggle('velmo-wrapped', !!control.wrap);
         element.style.font = Velmo.fontCss(control.font, control.font.pixels);
         element.style.color = Velmo.colour(control.fore);
         let pressed = false;
@@ -192,7 +231,12 @@ Velmo.Renderer = class {
       }
       case 'button': {
         element.type = 'button';
-        element.append(this.picture(control.picture));
+        if (control.picture) {
+          element.append(this.picture(control.picture));
+        } else {  // a word, in the window's font
+          element.textContent = control.caption;
+          element.style.font = Velmo.fontCss(this.font, this.font.pixels);
+        }
         element.addEventListener('click', () => this.send(index, 'click'));
         view.focusTarget = element;
         break;

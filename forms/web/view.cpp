@@ -193,6 +193,8 @@ const std::string& WebView::frame(int focused) {
     json_.closeArray();
     window_.takeResized();  // the page's window keeps its size; the frame is the page's own
     window_.takeMoved();
+    // The panel beside the form widens the page's window on its right.
+    if (window_.takeSideChanged() || whole) json_.field("side", toPixels(window_.sideWidth()));
     if (whole || recoloured || window_.surface().revision() != shownRevision_) describeSurface();
     if (whole || window_.menu().revision() != shownMenu_) describeMenu();
     describeNotices();
@@ -266,7 +268,8 @@ void WebView::describeControl(int index, bool whole) {
                 .field("fore", shown(label.foreColour()))
                 .field("border", label.border() == Border::Single);
             if (whole) fontField(json_, label.font());
-            if (measure_ && !label.caption().empty()) {
+            if (whole && label.wraps()) json_.field("wrap", true);
+            if (measure_ && !label.caption().empty() && !label.wraps()) {
                 // The squeeze in millionths: the page scales the caption by it.
                 const CaptionFit fit = fitCaption(*measure_, label, 1);
                 json_.key("fit")
@@ -281,6 +284,7 @@ void WebView::describeControl(int index, bool whole) {
         case Kind::Button: {
             const auto& button = static_cast<const Button&>(c);
             json_.field("picture", button.picture()).field("enabled", button.enabled());
+            if (!button.caption().empty()) json_.field("caption", button.caption());
             break;
         }
         case Kind::Line: {

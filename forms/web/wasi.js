@@ -4,11 +4,38 @@
 'use strict';
 const Velmo = {};
 
+/**
+ * What the module exports (app/web/main.cpp): pointers and lengths are numbers of its memory.
+ * @typedef {object} ModuleExports
+ * @property {WebAssembly.Memory} memory
+ * @property {() => void} _initialize
+ * @property {(size: number) => number} velmo_alloc
+ * @property {(ptr: number) => void} velmo_free
+ * @property {(screenWidth: number, separator: number, scalePercent: number) => void} velmo_start
+ * @property {(index: number, input: number, value: number) => number} velmo_event
+ * @property {(focused: number) => number} velmo_frame
+ * @property {() => number} velmo_frame_data
+ * @property {(index: number, room: number) => number} velmo_fit_text
+ * @property {(x: number, y: number, w: number, h: number, width: number, height: number,
+ *             windowWidth: number, windowHeight: number) => number} velmo_place_note
+ * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_colours
+ * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_challenges
+ * @property {() => void} velmo_open_challenges
+ * @property {(index: number) => number} velmo_menu
+ * @property {(word: number) => number} velmo_screen_colour
+ * @property {(ptr: number, length: number) => number} velmo_vision
+ * @property {() => number} velmo_refusal
+ * @property {() => number} velmo_read_limit
+ * @property {() => number} velmo_locked
+ */
+
 // `measure(text, font, pixels, narrow)` is how wide a text is in the page's faces.
-Velmo.load = async (bytes, files, onError, measure) => {
-  const module = await WebAssembly.compile(bytes);
-  let memory = null;
-  let exports = null;
+Velmo.load = async (moduleBytes, files, onError, measure) => {
+  const module = await WebAssembly.compile(moduleBytes);
+  /** @type {WebAssembly.Memory} */
+  let memory;
+  /** @type {ModuleExports} */
+  let exports;
   const u8 = () => new Uint8Array(memory.buffer);
   const view = () => new DataView(memory.buffer);
   const utf8 = new TextDecoder('utf-8');
@@ -62,16 +89,18 @@ Velmo.load = async (bytes, files, onError, measure) => {
     // A change that could not run now runs again once the page holds the lock of its files.
     file_lock() { return files.lock(() => exports.velmo_locked()); },
   };
+  /** @type {Record<string, Record<string, Function>>} */
   const provided = { velmo, wasi_snapshot_preview1: wasi };
+  /** @type {Record<string, Record<string, Function>>} */
   const imports = {};
   for (const { module: from, name } of WebAssembly.Module.imports(module)) {
-    const own = provided[from] && provided[from][name];
+    const own = Object.hasOwn(provided, from) && provided[from][name];
     if (!own) throw new Error(`velmo: the module asks for ${from}.${name}, which the page lacks`);
     imports[from] = imports[from] || {};
     imports[from][name] = own;
   }
   const instance = await WebAssembly.instantiate(module, imports);
-  exports = instance.exports;
+  exports = /** @type {ModuleExports} */ (/** @type {unknown} */ (instance.exports));
   memory = exports.memory;
   exports._initialize();
 
@@ -85,6 +114,13 @@ Velmo.load = async (bytes, files, onError, measure) => {
       exports.velmo_free(ptr);
     }
   };
+  // A file the user picked, handed to the module's `load`: '' when it took it, else why not.
+  const loadFile = (load, bytes, truncated) => {
+    const refused = withBytes(bytes, (ptr) => load(ptr, bytes.length, truncated ? 1 : 0));
+    if (!refused) return '';
+    const at = exports.velmo_refusal();
+    return text(at, u8().indexOf(0, at) - at);
+  };
   return {
     start: (screenWidth, separator, scale) =>
       exports.velmo_start(screenWidth, separator, Math.round(scale * 100)),
@@ -95,13 +131,11 @@ Velmo.load = async (bytes, files, onError, measure) => {
     },
     // Puts a file the user picked in the place of "colora", as the module decides: '' when it
     // did, else why not. Called inside the lock of the page's files.
-    loadColours(bytes, truncated) {
-      const refused = withBytes(bytes, (ptr) =>
-        exports.velmo_load_colours(ptr, bytes.length, truncated ? 1 : 0));
-      if (!refused) return '';
-      const at = exports.velmo_refusal();
-      return text(at, u8().indexOf(0, at) - at);
-    },
+    loadColours: (bytes, truncated) => loadFile(exports.velmo_load_colours, bytes, truncated),
+    // Keeps a file the user picked as the teacher's "retos": '' when it did, else why not.
+    loadChallenges: (bytes, truncated) =>
+      loadFile(exports.velmo_load_challenges, bytes, truncated),
+    openChallenges: () => exports.velmo_open_challenges(),
     readLimit: () => exports.velmo_read_limit(),
     // The menu's entry chosen: 0, or the code of the page's command to do.
     menu: (index) => exports.velmo_menu(index),

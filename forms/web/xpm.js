@@ -4,6 +4,11 @@
 // of it. `shown`, when given, turns each of the picture's colours into the one the page paints,
 // as colour words (red + 256 green + 65536 blue).
 'use strict';
+/**
+ * @param {string} source
+ * @param {number} drawn
+ * @param {((word: number) => number) | null} [shown]
+ */
 Velmo.xpmCanvas = (source, drawn, shown = null) => {
   const rows = [];
   for (let at = source.indexOf('"'); at >= 0; at = source.indexOf('"', at + 1)) {
@@ -16,7 +21,7 @@ Velmo.xpmCanvas = (source, drawn, shown = null) => {
   const table = new Map();
   for (let i = 1; i <= colours; ++i) {
     const row = rows[i];
-    const value = row.slice(perPixel).match(/\bc\s+(\S+)/)[1];
+    const value = /** @type {RegExpMatchArray} */ (row.slice(perPixel).match(/\bc\s+(\S+)/))[1];
     let word = 0;
     if (value[0] === '#') {
       const rgb = parseInt(value.slice(1, 7), 16);
@@ -31,7 +36,7 @@ Velmo.xpmCanvas = (source, drawn, shown = null) => {
   canvas.height = height;
   canvas.style.width = Math.floor(width / drawn + 0.5) + 'px';
   canvas.style.height = Math.floor(height / drawn + 0.5) + 'px';
-  const context = canvas.getContext('2d');
+  const context = Velmo.context2d(canvas);
   const image = context.createImageData(width, height);
   const pixels = new Uint32Array(image.data.buffer);
   for (let y = 0; y < height; ++y) {

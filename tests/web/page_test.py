@@ -442,6 +442,64 @@ class InformationPanel(Page):
         self.assertIn('Label7(0)', self.js(tab_stops))
 
 
+class Challenges(Page):
+    """The challenges beside the window, opened by the address as --retos opens them."""
+    url_name = 'index.html?retos'
+
+    def width(self):
+        return self.js('return document.getElementById("velmo-client").offsetWidth')
+
+    def test_a_teachers_set_played_to_the_end_with_the_keyboard(self):
+        self.assertEqual(self.width(), 607, 'the form and the panel beside it')
+        self.assertEqual(self.caption('Label8'), 'Primarios y secundarios de la luz')
+        screen = Screen(self.driver)
+        self.assertEqual(screen(431, 132), '#ff0000', 'the first colour to get')
+        with tempfile.TemporaryDirectory(prefix='velmo-retos-') as folder:
+            path = pathlib.Path(folder) / 'retos'
+            path.write_bytes(b'luces\r\n 255, 0, 0\r\nno es un color\r\n 0, 255, 255\r\n 0, 0, 0\r\n')
+            self.driver.find_element(By.ID, 'velmo-challenges-file').send_keys(str(path))
+            wait_for(self.driver, 'return document.getElementById("velmo-notes")'
+                     '.textContent.includes("cargado como «retos»")')
+        self.assertEqual(self.caption('Label8'), 'Retos de la clase', 'it starts over from the file')
+        self.assertEqual(self.caption('Label18'),
+                         '«retos»: 3 colores con las luces; 1 línea no es un color')
+        # The panel's stops follow the form's.
+        self.c('Label7(0)').send_keys(Keys.TAB)
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command7')
+        plays = [  # the keys on each bar, the colour then got
+            ([('HScroll1', Keys.END)], 'rgb(255, 0, 0)'),
+            ([('HScroll1', Keys.HOME), ('HScroll2', Keys.END), ('HScroll3', Keys.END)],
+             'rgb(0, 255, 255)'),
+            ([('HScroll2', Keys.HOME), ('HScroll3', Keys.HOME)], 'rgb(0, 0, 0)'),
+        ]
+        for number, (keys, colour) in enumerate(plays, 1):
+            with self.subTest(number):
+                self.assertEqual(self.caption('Label9'), f'Reto {number} de 3')
+                for bar, key in keys:
+                    self.press(bar, key)
+                self.assertEqual(self.caption('Label16'), '¡Conseguido!')
+                self.assertFalse(self.c('Label17').is_displayed(), 'no hint once reached')
+                self.assertEqual(self.js('return getComputedStyle(arguments[0]).backgroundColor',
+                                         self.c('Label12')), colour)
+                self.press('Command7', Keys.ENTER)
+        summary = self.c('Text2').find_element(By.TAG_NAME, 'textarea')
+        self.assertTrue(summary.is_displayed())
+        self.assertEqual(summary.get_attribute('value'),
+                         'Reto 1: conseguido en 1 movimiento\n'
+                         'Reto 2: conseguido en 3 movimientos\n'
+                         'Reto 3: conseguido en 2 movimientos\nConseguidos: 3 de 3')
+        self.assertFalse(self.c('Label11').is_displayed())
+        self.assertFalse(self.c('Command8').is_enabled(), 'Terminar is done with')
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command7')
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(self.js('return document.activeElement'), summary, 'on to the summary')
+        self.press('Image4', Keys.SPACE)
+        self.assertEqual(self.width(), 367, 'closed, the form alone')
+        self.assertFalse(self.c('Command7').is_displayed())
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'HScroll1',
+                         'the close picture hands the focus on, round the end')
+
+
 class HighDensity(Page):
     scale = 2
 
@@ -491,6 +549,7 @@ class Menu(Page):
         ('menuitem', 'Qué es la acromatopsia', None),
         ('menuitem', 'Ampliar', None), ('menuitem', 'Reducir', None),
         ('menuitem', 'Tamaño normal', None), ('menuitemcheckbox', 'Pantalla completa', 'false'),
+        ('menuitem', 'Retos', None),
     ]
 
     def entries(self):
@@ -536,7 +595,7 @@ class Menu(Page):
                 self.assertEqual(self.entries(), [list(e) for e in self.ENTRIES])
                 self.assertEqual(self.focused(), 'Visión normal', 'the first entry is current')
                 ActionChains(self.driver).send_keys(Keys.END).perform()
-                self.assertEqual(self.focused(), 'Pantalla completa')
+                self.assertEqual(self.focused(), 'Retos')
                 ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
                 self.assertEqual(self.focused(), 'Visión normal', 'round the end')
                 ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
@@ -546,9 +605,9 @@ class Menu(Page):
     def test_a_view_an_explanation_and_the_pages_own_commands(self):
         self.choose('Protanopía')
         self.assertFalse(self.menu_open())
-        self.assertTrue(self.c('Label8').is_displayed())
-        self.assertEqual(self.caption('Label8').strip(), 'Vista: protanopía')
-        self.assertEqual(self.c('Label8').get_attribute('aria-label'), 'Vista, protanopía')
+        self.assertTrue(self.c('Label19').is_displayed())
+        self.assertEqual(self.caption('Label19').strip(), 'Vista: protanopía')
+        self.assertEqual(self.c('Label19').get_attribute('aria-label'), 'Vista, protanopía')
         self.choose('Qué es la tritanopía')
         box = self.c('Text1').find_element(By.TAG_NAME, 'textarea')
         self.assertTrue(box.get_attribute('value').startswith('Tritanopía\n\nFaltan los conos'))
@@ -558,7 +617,7 @@ class Menu(Page):
         self.choose('Ampliar')
         self.assertEqual(self.js('return asked'), ['zoomIn'])
         self.choose('Visión normal')
-        self.assertFalse(self.c('Label8').is_displayed())
+        self.assertFalse(self.c('Label19').is_displayed())
 
 
 class Views(Page):
@@ -591,7 +650,7 @@ class Views(Page):
                 self.assertEqual(screen(60, 150), red, 'the first example')
                 self.assertEqual(screen(228, 52), wheat, 'the eye picture')
                 self.assertEqual(screen(200, 10), '#c0c0c0', 'the window: a grey stays')
-                self.assertEqual(self.c('Label8').is_displayed(), word != 'normal')
+                self.assertEqual(self.c('Label19').is_displayed(), word != 'normal')
         self.choose('protanopia')
         self.shoot('vista.png')
 
@@ -612,15 +671,15 @@ class Views(Page):
 
     def test_the_address_chooses_the_view_for_the_visit(self):
         open_page(self.driver, self.url() + '?vision=acromatopsia')
-        self.assertEqual(self.caption('Label8').strip(), 'Vista: acromatopsia')
+        self.assertEqual(self.caption('Label19').strip(), 'Vista: acromatopsia')
         self.assertEqual(Screen(self.driver)(30, 50), '#7f7f7f', 'the red light\'s label in grey')
         open_page(self.driver, self.url() + '?vision=daltonismo')
-        self.assertFalse(self.c('Label8').is_displayed())
+        self.assertFalse(self.c('Label19').is_displayed())
         self.assertEqual(Screen(self.driver)(30, 50), '#ff0000')
         self.assertIn('la vista «daltonismo» no es normal, protanopia',
                       self.driver.find_element(By.ID, 'velmo-notes').text)
         open_page(self.driver, self.url())
-        self.assertFalse(self.c('Label8').is_displayed(), 'nothing is remembered')
+        self.assertFalse(self.c('Label19').is_displayed(), 'nothing is remembered')
 
 
 def main():
