@@ -89,6 +89,10 @@ public:
         return toolTipSpoken_ ? toolTip_ : none;
     }
     void designToolTipUnspoken() { toolTipSpoken_ = false; }
+    // Whether the control is the chosen one of its list (the selected swatch): a screen reader
+    // says it as the item's state.
+    bool selected() const { return selected_; }
+    void setSelected(bool selected) { assign(selected_, selected); }
 
     // True once after any property changed; the binding calls it to know what to update.
     bool takeChanged() {
@@ -120,6 +124,7 @@ private:
     std::string spoken_;
     Role role_ = Role::ByKind;
     bool toolTipSpoken_ = true;
+    bool selected_ = false;
     bool changed_ = false;
 };
 

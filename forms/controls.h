@@ -25,6 +25,10 @@ public:
     int minimum() const { return 0; }
     int maximum() const { return maximum_; }
     static constexpr int step = 1;
+    // A press held on an arrow or in the trough steps again after this long, then at this
+    // interval: the desktop's bars keep Qt's own times, and the page's bars keep the same.
+    static constexpr int kRepeatDelayMilliseconds = 500;
+    static constexpr int kRepeatMilliseconds = 50;
 
     void setValue(int value) {
         value = std::clamp(value, 0, maximum_);

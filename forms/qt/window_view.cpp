@@ -466,8 +466,8 @@ void WindowView::relayout() {
         const auto& design = window_.design();
         const QSize room = size() * next.ratio;
         const int wide = window_.shownWidth();
-        next.zoom = std::min(room.width() * kTwipsPerPixel / (wide * next.ratio),
-                             room.height() * kTwipsPerPixel / (design.clientHeight * next.ratio));
+        next.zoom = fittingZoom(room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel,
+                                wide * next.ratio, design.clientHeight * next.ratio);
         const QRect form = next.box(Rect{0, 0, wide, design.clientHeight});
         next.origin = {(room.width() - form.width()) / 2, (room.height() - form.height()) / 2};
     }
@@ -509,21 +509,8 @@ double WindowView::setZoom(double zoom) {
 }
 
 void WindowView::stepZoom(int direction) {
-    double next = zoom_;
-    if (direction > 0) {
-        for (const double z : kZooms)
-            if (z > zoom_) {
-                next = z;
-                break;
-            }
-    } else if (direction < 0) {
-        for (const double z : kZooms)
-            if (z < zoom_) next = z;
-    } else {
-        next = 1;
-    }
     const double before = zoom_;
-    setZoom(next);
+    setZoom(forms::stepZoom(zoom_, direction));
     if (zoom_ != before && onZoomChanged) onZoomChanged(zoom_);
 }
 

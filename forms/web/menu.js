@@ -3,6 +3,7 @@
 // Enter, Space, Escape) move through it; it gives the focus back to where it was when it closes.
 'use strict';
 // The page's own commands, by the module's names: the page's parts that can do one add it here.
+/** @type {Record<string, {run: () => void, checked?: () => boolean}>} */
 Velmo.commands = {};
 
 Velmo.Menu = class {

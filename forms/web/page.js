@@ -32,15 +32,6 @@ Velmo.note = (text) => {
   notes.hidden = false;
 };
 
-// The whole page on the screen, and back; the window's menu offers it.
-Velmo.commands.fullScreen = {
-  run() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
-  },
-  checked: () => Boolean(document.fullscreenElement),
-};
-
 Velmo.start = async (assets) => {
   // The browser's number formats take a while to load the first time: asked while the module
   // is on its way.
@@ -56,22 +47,39 @@ Velmo.start = async (assets) => {
   const client = Velmo.byId('velmo-client');
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
   renderer.onNotice = Velmo.note;
-  program.start(screen.width || 1024, separator.charCodeAt(0), renderer.scale);
+  program.start(screen.width || 1024, separator.charCodeAt(0), Velmo.Screen.ratio(), 1);
+  // "?retos" in the address opens the challenges beside the window, as --retos does.
+  if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
   // The view the address asks for, as the desktop's --vision: for this visit only.
   const vision = new URLSearchParams(location.search).get('vision');
   if (vision !== null && !program.setVision(vision)) {
     Velmo.note(`la vista «${vision}» no es normal, protanopia, deuteranopia, tritanopia ni ` +
                'acromatopsia; se ven los colores verdaderos');
   }
-  // "?retos" in the address opens the challenges beside the window, as --retos does.
-  if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
   document.title = 'Mezcla de colores Velmo';
-  renderer.update();
+  // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
+  // they change.
+  const shown = new Velmo.Screen(program, renderer);
+  const icon = Velmo.byId('velmo-icon');
+  renderer.onRescaled = () => icon.replaceChildren(renderer.pageIcon('icon16'));
+  renderer.onWidened = () => shown.place();
+  shown.watch();
+  // What the window's menu asks of the page, as its keys and buttons do.
+  Velmo.commands.zoomIn = { run: () => shown.step(+1) };
+  Velmo.commands.zoomOut = { run: () => shown.step(-1) };
+  Velmo.commands.zoomReset = { run: () => shown.step(0) };
+  Velmo.commands.fullScreen = {
+    run: () => shown.toggleFullScreen(),
+    checked: () => Boolean(document.fullscreenElement),
+  };
+  const menuButton = Velmo.byId('velmo-menu-button');
+  menuButton.addEventListener('click', () => {
+    const { left, bottom } = menuButton.getBoundingClientRect();
+    renderer.openMenu(left, bottom, menuButton);
+  });
   performance.mark('velmo-window');
 
-  // The icon of the window's title bar and of the page's tab.
-  const icon = renderer.picture('icon16', true);
-  Velmo.byId('velmo-icon').append(icon);
+  // The icon of the page's tab.
   const tabIcon = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="icon"]'));
   tabIcon.href =
     Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
@@ -84,13 +92,6 @@ Velmo.start = async (assets) => {
   renderer.onInput = (started) => requestAnimationFrame(() => setTimeout(() => {
     Velmo.times.inputs.push(performance.now() - started);
   }, 0));
-
-  // The window's menu from the button beside it too.
-  const menuButton = Velmo.byId('velmo-menu-button');
-  menuButton.addEventListener('click', () => {
-    const { left, bottom } = menuButton.getBoundingClientRect();
-    renderer.openMenu(left, bottom, menuButton);
-  });
 
   // A change that waited for the lock of the files shows once made; a press asks for the lock
   // ahead of the click or key that may change a file.

@@ -82,17 +82,18 @@ def press(keys):
 
 # The program's announcements in this lesson; each step says each of them as often as it expects
 # it, and no other step says it.
-SEEN_255 = "Color visto, rojo 255, verde 0, azul 0."
-SEEN_254 = "Color visto, rojo 254, verde 0, azul 0."
-SEEN_128 = "Color visto, rojo 254, verde 128, azul 0."
-CYAN_1 = "Parte de la tinta cian, 100 por ciento. Mezcla en la cubeta, rojo 0, verde 255, azul 255."
+SEEN_255 = "Color visto, rojo, rojo 255, verde 0, azul 0."
+SEEN_254 = "Color visto, rojo, rojo 254, verde 0, azul 0."
+SEEN_128 = "Color visto, naranja, rojo 254, verde 128, azul 0."
+CYAN_1 = ("Parte de la tinta cian, 100 por ciento. Mezcla en la cubeta, celeste, rojo 0, verde 255, "
+          "azul 255.")
 EXAMPLES = "Se ven los 11 ejemplos de color."
-PICKED_5 = ("Ejemplo 5 elegido. Color visto, rojo 255, verde 0, azul 255. "
+PICKED_5 = ("Ejemplo 5 elegido. Color visto, rosa, rojo 255, verde 0, azul 255. "
             "Tintas estimadas, cian 0, amarillo 0, magenta 100.")
-SAVED_2 = "Color guardado 2, rojo 255, verde 0, azul 255."
-PICKED_2 = ("Color guardado 2 elegido. Color visto, rojo 255, verde 0, azul 255. "
+SAVED_2 = "Color guardado 2, rosa, rojo 255, verde 0, azul 255."
+PICKED_2 = ("Color guardado 2 elegido. Color visto, rosa, rojo 255, verde 0, azul 255. "
             "Tintas estimadas, cian 0, amarillo 0, magenta 100.")
-DELETED_2 = "Color guardado 2 eliminado, rojo 255, verde 0, azul 255."
+DELETED_2 = "Color guardado 2 eliminado, rosa, rojo 255, verde 0, azul 255."
 THEORY = "Información abierta, la teoría de la mezcla aditiva y de la sustractiva."
 CLOSED = "Información cerrada."
 ANNOUNCEMENTS = [SEEN_255, SEEN_254, SEEN_128, CYAN_1, EXAMPLES, PICKED_5, SAVED_2, PICKED_2, DELETED_2,
@@ -110,8 +111,9 @@ LESSON = [
      "Tab Tab Tab Tab Tab Tab space",
      ["Tinta amarilla", "Tinta magenta", "Información", "Acerca de Velmo", "Guardar color visto",
       "Ejemplos de color", "Cerrar ejemplos", EXAMPLES]),
-    ("into the palette", "Tab", ["Paleta", "Ejemplo 1, rojo 255, verde 0, azul 0"]),
-    ("on to example 5", "Right Right Right Right", ["Ejemplo 5, rojo 255, verde 0, azul 255"]),
+    ("into the palette", "Tab", ["Paleta", "Ejemplo 1, rojo, rojo 255, verde 0, azul 0"]),
+    ("on to example 5", "Right Right Right Right",
+     ["Ejemplo 5, rosa, rojo 255, verde 0, azul 255"]),
     ("example 5 picked", "Return", [PICKED_5]),
     ("back to the save button", "shift+Tab shift+Tab", ["Cerrar ejemplos", "Guardar color visto"]),
     ("the seen colour saved", "space", [SAVED_2]),
