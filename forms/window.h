@@ -145,8 +145,14 @@ public:
     bool takeResized() { return take(sized_); }
     bool takeMoved() { return take(moved_); }
 
+    // The Escape key, where the binding has no use of its own for it.
+    void escape() {
+        if (onEscape) onEscape();
+    }
+
     std::function<void()> onResize;
     std::function<void()> onActivate;
+    std::function<void()> onEscape;
 
 private:
     void setSize(int& field, int twips) {

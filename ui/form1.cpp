@@ -6,10 +6,9 @@ namespace ui {
 
 Form1::Form1(forms::FileSystem& files, char decimalSeparator)
     : window({"Mezcla de colores Velmo", forms::ColourWord{0x00C0C0C0u}, 5505, 5955, "icon"}),
-      palette(
-          {Label7, Command3, Command4, Command5, Command6, HScroll1, HScroll2, HScroll3, HScroll4,
-           HScroll5, HScroll6, window.surface(), kBucketInside, window},
-          files),
+      palette({Label7, Command3, Command4, Command5, Command6, HScroll1, HScroll2, HScroll3,
+               HScroll4, HScroll5, HScroll6, window.surface(), kBucketInside, window},
+              files),
       decimalSeparator_(decimalSeparator) {
     layOut();
     wireEvents();
@@ -18,6 +17,8 @@ Form1::Form1(forms::FileSystem& files, char decimalSeparator)
 void Form1::wireEvents() {
     window.onResize = [this] { Form_Resize(); };
     window.onActivate = [this] { Form_Activate(); };
+    // Escape closes the information panel, as its close picture does.
+    window.onEscape = [this] { Image3.click(); };
     HScroll1.onChange = [this] { HScroll1_Change(); };
     HScroll2.onChange = [this] { HScroll2_Change(); };
     HScroll3.onChange = [this] { HScroll3_Change(); };
