@@ -47,14 +47,20 @@ Velmo.start = async (assets) => {
   const client = Velmo.byId('velmo-client');
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
   renderer.onNotice = Velmo.note;
-  program.start(screen.width || 1024, separator.charCodeAt(0), renderer.scale);
+  program.start(screen.width || 1024, separator.charCodeAt(0), Velmo.Screen.ratio(), 1);
+  // "?retos" in the address opens the challenges beside the window, as --retos does.
+  if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
   document.title = 'Mezcla de colores Velmo';
-  renderer.update();
+  // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
+  // they change.
+  const shown = new Velmo.Screen(program, renderer);
+  const icon = Velmo.byId('velmo-icon');
+  renderer.onRescaled = () => icon.replaceChildren(renderer.pageIcon('icon16'));
+  renderer.onWidened = () => shown.place();
+  shown.watch();
   performance.mark('velmo-window');
 
-  // The icon of the window's title bar and of the page's tab.
-  const icon = renderer.picture('icon16');
-  Velmo.byId('velmo-icon').append(icon);
+  // The icon of the page's tab.
   const tabIcon = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="icon"]'));
   tabIcon.href =
     Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
@@ -119,6 +125,30 @@ Velmo.start = async (assets) => {
       return;
     }
     Velmo.note(`«${file.name}» cargado como «colora»`);
+  });
+
+  // The teacher's challenges: kept as "retos", which "Retos" starts with.
+  const challenges = /** @type {HTMLInputElement} */ (Velmo.byId('velmo-challenges-file'));
+  Velmo.byId('velmo-load-challenges').addEventListener('click', (event) => {
+    event.preventDefault();
+    challenges.click();
+  });
+  challenges.addEventListener('change', async () => {
+    const file = challenges.files && challenges.files[0];
+    challenges.value = '';
+    if (!file) return;
+    const limit = program.readLimit();
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
+    } catch {
+      Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
+      return;
+    }
+    const refused = program.loadChallenges(bytes, file.size > limit);
+    renderer.update();
+    Velmo.note(refused ? `no se ha cargado «${file.name}»: ${refused}`
+                       : `«${file.name}» cargado como «retos»`);
   });
   return renderer;
 };
