@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include <QCommandLineOption>
@@ -33,12 +34,57 @@ constexpr const char* kHelp =
     "  -h, --help     muestra esta ayuda y termina\n"
     "  -v, --version  muestra la versión y termina\n";
 
+// The toolkit's own options: those that take a value and those that do not.
+const QStringList kToolkitValued = {"platform",
+                                    "platformpluginpath",
+                                    "platformtheme",
+                                    "plugin",
+                                    "qwindowgeometry",
+                                    "qwindowtitle",
+                                    "qwindowicon",
+                                    "style",
+                                    "stylesheet",
+                                    "display",
+                                    "geometry",
+                                    "session",
+                                    "name",
+                                    "title"};
+const QStringList kToolkitFlags = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+
 // What was printed must have reached its place: a full disk under `velmo --help >file` is a
 // failure, told on standard error, not a silent success.
 int printed(const char* what) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
     std::fprintf(stderr, "velmo: no se ha podido escribir %s: %s\n", what, std::strerror(errno));
     return 1;
+}
+
+// The parser's own messages are English: the two mistakes it reports besides an unknown option, a
+// value missing after an option that takes one and a value given to one that takes none, are told
+// in Spanish, naming the option as it was written.
+std::string whatIsWrong(const QCommandLineParser& parser, const QStringList& arguments) {
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) break;
+        if (!argument.startsWith(QLatin1Char('-'))) continue;
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        const bool given = equals >= 0;
+        if (given) name.truncate(equals);
+        const QByteArray written =
+            argument.left(given ? argument.indexOf(QLatin1Char('=')) : -1).toLocal8Bit();
+        const bool takesValue = name == QLatin1String("escala") ||
+                                name == QLatin1String("vision") || kToolkitValued.contains(name);
+        const bool isFlag = name == QLatin1String("proyector") || name == QLatin1String("help") ||
+                            name == QLatin1String("h") || name == QLatin1String("version") ||
+                            name == QLatin1String("v") || kToolkitFlags.contains(name);
+        if (takesValue && !given && i + 1 == arguments.size())
+            return "falta el valor de «" + written.toStdString() + "»";
+        if (isFlag && given) return "la opción «" + written.toStdString() + "» no lleva valor";
+        if (takesValue && !given) ++i;  // its value
+    }
+    return "no se entiende la línea de órdenes";
 }
 
 }  // namespace
@@ -54,37 +100,26 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
     const QCommandLineOption version({"v", "version"}, {});
     const QCommandLineOption zoom(QStringLiteral("escala"), {}, QStringLiteral("N"));
     const QCommandLineOption projector(QStringLiteral("proyector"));
-    const QCommandLineOption vision(QStringLiteral("vision"), {}, QStringLiteral("NOMBRE"));
     const QCommandLineOption challenges(QStringLiteral("retos"));
+    const QCommandLineOption vision(QStringLiteral("vision"), {}, QStringLiteral("NOMBRE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
     parser.addOption(projector);
-    parser.addOption(vision);
     parser.addOption(challenges);
+    parser.addOption(vision);
     // Options that the toolkit itself takes; they reach it untouched.
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
-                             "stylesheet", "display", "geometry", "session", "name", "title"})
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("valor")));
-    for (const char* name : {"reverse", "nograb", "dograb", "sync", "widgetcount"})
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    for (const QString& name : kToolkitValued)
+        parser.addOption(QCommandLineOption(name, {}, QStringLiteral("valor")));
+    for (const QString& name : kToolkitFlags) parser.addOption(QCommandLineOption(name));
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        const QString last = arguments.last();
-        // The toolkit's own words for an option left without its value are English.
-        const bool lacksValue =
-            last == "--escala" || last == "-escala" || last == "--vision" || last == "-vision";
-        if (lacksValue)
-            std::fprintf(stderr, "velmo: falta el valor de la opción «%s»\n",
-                         last.toLocal8Bit().constData());
-        else if (!unknown.isEmpty())
+        if (!unknown.isEmpty())
             std::fprintf(stderr, "velmo: opción desconocida «%s»\n",
                          unknown.first().toLocal8Bit().constData());
         else
-            std::fprintf(stderr, "velmo: %s\n", parser.errorText().toLocal8Bit().constData());
+            std::fprintf(stderr, "velmo: %s\n", whatIsWrong(parser, arguments).c_str());
         std::fprintf(stderr, "Pruebe «velmo --help» para ver las opciones.\n");
         return 2;
     }
@@ -115,6 +150,7 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
         options.zoomPercent = percent;
     }
     options.projector = parser.isSet(projector);
+    options.challenges = parser.isSet(challenges);
     if (parser.isSet(vision)) {
         const QByteArray word = parser.value(vision).toUtf8();
         options.vision = model::visionFromWord(std::string_view(word.constData(), word.size()));
@@ -127,7 +163,6 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
             return 2;
         }
     }
-    options.challenges = parser.isSet(challenges);
     if (start) *start = options;
     return std::nullopt;
 }

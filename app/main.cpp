@@ -29,9 +29,7 @@ int main(int argc, char** argv) {
     view.onZoomChanged = [](double zoom) {
         app::saveZoomPercent(static_cast<int>(zoom * 100 + 0.5));
     };
-    if (start.projector)
-        view.setProjector(true);
-    else
-        view.show();
+    view.show();
+    if (start.projector) view.setProjector(true);
     return application.exec();
 }

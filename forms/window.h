@@ -174,8 +174,14 @@ public:
     bool takeMoved() { return take(moved_); }
     bool takeSideChanged() { return take(sideChanged_); }
 
+    // The Escape key, where the binding has no use of its own for it.
+    void escape() {
+        if (onEscape) onEscape();
+    }
+
     std::function<void()> onResize;
     std::function<void()> onActivate;
+    std::function<void()> onEscape;
 
 private:
     void setSize(int& field, int twips) {

@@ -105,6 +105,24 @@ TEST(Accessibility, TheTreeHoldsTheHeadingsAndTheListButNoDecoration) {
         EXPECT_GE(window->indexOfChild(s.spoken(*read)), 0) << read->name();
 }
 
+// The challenges beside the form: each widget says what its control says, what only draws or
+// repeats a neighbour is left out, and opening them is told.
+TEST(Accessibility, TheChallengesSayWhatTheyShow) {
+    Shown s;
+    auto& retos = s.form.retos;
+    s.view.dispatch([&] { retos.open(); });
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s.view);
+    for (forms::Control* control : retos.controls()) {
+        const bool read = control->role() != forms::Role::Decoration;
+        EXPECT_EQ(window->indexOfChild(s.spoken(*control)) >= 0, read) << control->name();
+        if (read) EXPECT_EQ(s.name(*control).toStdString(), control->spoken()) << control->name();
+    }
+    EXPECT_EQ(s.name(retos.Label11), "Color del reto, rojo, rojo 255, verde 0, azul 0");
+    EXPECT_EQ(s.spoken(retos.Command7)->role(), QAccessible::Button);
+    EXPECT_EQ(s.spoken(retos.Image4)->role(), QAccessible::Button);
+    EXPECT_TRUE(s.view.announcer().last().startsWith("Retos abiertos. Reto 1 de 10. "));
+}
+
 // A heading lies where it is printed, so that a screen reader's review of the screen reads it in
 // its place, and is hidden under the information panel.
 TEST(Accessibility, AHeadingLiesWhereItIsPrinted) {

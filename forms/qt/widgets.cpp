@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QProxyStyle>
+#include <QStyleOptionComplex>
 
 #include "forms/fonts.h"
 #include "forms/geometry.h"
@@ -71,6 +73,32 @@ public:
         const int value = QProxyStyle::pixelMetric(metric, option, widget);
         if (metric == PM_ScrollBarExtent) return static_cast<int>(value * k + 0.5);
         return value;
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const double zoom = widget ? widget->property(kZoomProperty).toDouble() : 0;
+        if (control != CC_ScrollBar || zoom <= 1) return;
+        // The style draws its arrows at one size, lost in the buttons of a bar drawn bigger: they
+        // are drawn again over them, as much bigger as the bar.
+        const bool across = option->state & State_Horizontal;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option->palette.color(QPalette::ButtonText));
+        for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+            const QRectF room = subControlRect(control, option, button, widget);
+            const double depth = 3 * zoom, half = 3 * zoom;  // 3 x 6 pixels at 100 %
+            const QPointF c = room.center();
+            const double ahead = button == SC_ScrollBarAddLine ? depth / 2 : -depth / 2;
+            const QPointF tip =
+                across ? QPointF(c.x() + ahead, c.y()) : QPointF(c.x(), c.y() + ahead);
+            const QPointF back =
+                across ? QPointF(c.x() - ahead, c.y()) : QPointF(c.x(), c.y() - ahead);
+            const QPointF side = across ? QPointF(0, half) : QPointF(half, 0);
+            painter->drawPolygon(QPolygonF({tip, back + side, back - side}));
+        }
+        painter->restore();
     }
     static constexpr const char* kZoomProperty = "velmoZoom";
 };
@@ -329,40 +357,34 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-// The read-only editor of the text box. The keys that move through a text scroll it, and the focus
-// mark stays on the edges of the text while it scrolls.
+// The read-only editor of the text box. It has a caret that the keys move, as a read-only
+// document has: the arrows by letter and by line, Ctrl with them by word and by paragraph, the page
+// keys by page, Home and End to the ends of a line and with Ctrl to the ends of the text, so that a
+// screen reader reads what the caret comes to. The text scrolls to follow it. The focus mark lies
+// in the margin, off the text, and stays on the edges while the text scrolls.
 class TextEditor final : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit TextEditor(QWidget* parent) : QPlainTextEdit(parent) {
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const auto action = [&]() -> std::optional<QAbstractSlider::SliderAction> {
-            switch (event->key()) {
-                case Qt::Key_PageUp:
-                    return QAbstractSlider::SliderPageStepSub;
-                case Qt::Key_PageDown:
-                    return QAbstractSlider::SliderPageStepAdd;
-                case Qt::Key_Up:
-                    return QAbstractSlider::SliderSingleStepSub;
-                case Qt::Key_Down:
-                    return QAbstractSlider::SliderSingleStepAdd;
-                case Qt::Key_Home:
-                    return QAbstractSlider::SliderToMinimum;
-                case Qt::Key_End:
-                    return QAbstractSlider::SliderToMaximum;
-                default:
-                    return std::nullopt;
-            }
-        }();
-        if (!action || (event->modifiers() & ~Qt::KeypadModifier))
-            return QPlainTextEdit::keyPressEvent(event);
-        verticalScrollBar()->triggerAction(*action);
+    // The mark lies over the frame and the document's margin around the text, painted on the
+    // editor for the frame and on the text's own area for the rest.
+    QRect markArea() const { return QRect(0, 0, viewport()->geometry().right() + 1, height()); }
+    bool event(QEvent* event) override {
+        const bool done = QPlainTextEdit::event(event);
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(this);
+            paintFocusMark(painter, *this, markArea());
+        }
+        return done;
     }
     void paintEvent(QPaintEvent* event) override {
         QPlainTextEdit::paintEvent(event);
         QPainter painter(viewport());
-        paintFocusMark(painter, *this, viewport()->rect());
+        paintFocusMark(painter, *this, markArea().translated(-viewport()->pos()));
     }
     void scrollContentsBy(int dx, int dy) override {
         QPlainTextEdit::scrollContentsBy(dx, dy);
@@ -380,7 +402,10 @@ TextBoxView::TextBoxView(TextBox& box, const ScreenColours& colours, QWidget* pa
 void TextBoxView::place(const Scale& scale) {
     scale_ = scale;
     setGeometry(scale.nearest(scale.box(box_.rect())));
-    if (editor_) fitEditor();
+    if (!editor_) return;
+    // The editor fills the box at every zoom and in and out of the projector, open or closed.
+    editor_->setGeometry(rect());
+    fitEditor();
 }
 
 void TextBoxView::sync() {
@@ -392,7 +417,6 @@ void TextBoxView::sync() {
         // making it would cost the first frame a tenth of its time.
         editor_ = new TextEditor(this);
         trackFocus(*editor_);
-        editor_->setReadOnly(true);
         editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -439,7 +463,13 @@ void TextBoxView::fitEditor() {
     if (bar->style() != shortBarStyle()) bar->setStyle(shortBarStyle());
     bar->setProperty(ShortBarStyle::kZoomProperty, scale_.zoom);
     bar->updateGeometry();
-    const int margin = static_cast<int>(2 * scale_.zoom + 0.5);
+    // The text keeps a pixel of the design clear of the focus mark's two rings, which lie over the
+    // frame and the margin.
+    const int ring = focusRingPixels(scale_.zoom);
+    setFocusRing(*editor_, ring);
+    const int margin =
+        std::max(0, static_cast<int>(std::ceil(2 * ring / scale_.ratio)) - editor_->frameWidth()) +
+        std::max(1, static_cast<int>(scale_.zoom + 0.5));
     editor_->document()->setDocumentMargin(margin);
     // Keep the longest line of the box's own text whole: the face shrinks only if it must.
     const int room = width() - editor_->verticalScrollBar()->sizeHint().width() -

@@ -394,6 +394,11 @@ void WindowView::reportSize() {
 
 void WindowView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The desktop ends the full screen in its own time, and may put the frame elsewhere then.
+    if (event->type() == QEvent::WindowStateChange && leavingProjector_ && !isFullScreen()) {
+        leavingProjector_ = false;
+        QTimer::singleShot(0, this, [this] { placeNormalFrame(); });
+    }
     if (event->type() == QEvent::WindowStateChange && started_ && dispatching_ == 0)
         dispatch([this] { reportSize(); });
 }
@@ -477,7 +482,10 @@ void WindowView::relayout() {
     if (!changed) return;
     surfaceFont_ = toQFont(forms::windowFont(), fontPixels(forms::windowFont(), scale_.device()));
     textSizes_.clear();
-    for (auto& [control, view] : views_) view->place(scale_);
+    for (auto& [control, view] : views_) {
+        view->place(scale_);
+        setFocusRing(*view->widget(), focusRingPixels(scale_.zoom));
+    }
     if (!projector_) setFixedSize(clientSize(zoom_));
     update();
 }
@@ -512,6 +520,25 @@ void WindowView::stepZoom(int direction) {
     const double before = zoom_;
     setZoom(forms::stepZoom(zoom_, direction));
     if (zoom_ != before && onZoomChanged) onZoomChanged(zoom_);
+    if (direction > 0 && zoom_ == before && !projector_) {
+        // Nothing seems to happen otherwise: the user is told why, beside the focused control.
+        const int percent = static_cast<int>(zoom_ * 100 + 0.5);
+        const bool largest = zoom_ >= kZooms[std::size(kZooms) - 1];
+        const std::string text =
+            "la ventana ya está al " + std::to_string(percent) + " %, " +
+            (largest ? std::string("su mayor tamaño")
+                     : std::string("el mayor tamaño que cabe en la pantalla; F11 la pone a "
+                                   "pantalla completa"));
+        const Control* near = focusedControl();
+        dispatch([&] { window_.notify({text, near}); });
+    }
+}
+
+const Control* WindowView::focusedControl() const {
+    const QWidget* focus = focusWidget();
+    for (const auto& [control, widget] : keyboard_)
+        if (focus && (widget == focus || widget->isAncestorOf(focus))) return control;
+    return nullptr;
 }
 
 void WindowView::zoomIn() {
@@ -536,15 +563,42 @@ void WindowView::keepOnScreen(QSize frame) {
 void WindowView::setProjector(bool on) {
     if (on == projector_) return;
     projector_ = on;
-    leaveProjector_->setEnabled(on);
     if (on) {
+        // Where the window stands, to put it back there when the projector is left: the desktop
+        // would leave it at the screen's corner, its title bar above the screen. The client
+        // area's place, not the frame's: right after the full screen Qt does not know the frame.
+        // Opened in the projector, it has stood nowhere yet: it comes back centred on the screen.
+        normalPlace_.reset();
+        if (isVisible() && framePlaced_) normalPlace_ = geometry().topLeft();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
     } else {
+        leavingProjector_ = true;
         showNormal();
     }
     relayout();
+    if (!on) placeNormalFrame();
+}
+
+void WindowView::placeNormalFrame() {
+    if (projector_ || isFullScreen()) return;
+    if (!normalPlace_) {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QSize client = clientSize(zoom_);
+        const QRect room = s->availableGeometry();
+        normalPlace_ = room.topLeft() + QPoint((room.width() - client.width()) / 2,
+                                               (room.height() - client.height()) / 2);
+    }
+    if (geometry().topLeft() != *normalPlace_) setGeometry(QRect(*normalPlace_, size()));
+    // A zoom changed meanwhile may have made the window bigger than fits where it stood.
+    keepOnScreen(clientSize(zoom_) + (frameGeometry().size() - size()));
+}
+
+void WindowView::escape() {
+    if (projector_) return setProjector(false);
+    dispatch([this] { window_.escape(); });
 }
 
 void WindowView::addShortcuts() {
@@ -573,8 +627,7 @@ void WindowView::addShortcuts() {
                                   : mapToGlobal(QPoint(0, 0));
         showMenu(at, true);
     });
-    leaveProjector_ = add({QKeySequence(Qt::Key_Escape)}, [this] { setProjector(false); });
-    leaveProjector_->setEnabled(false);
+    add({QKeySequence(Qt::Key_Escape)}, [this] { escape(); });
 }
 
 }  // namespace forms::qt

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     // Projector mode: full screen, with the whole form scaled to fit, centred on the window's grey.
     void setProjector(bool on);
     bool projector() const { return projector_; }
+    // The Escape key: it leaves the projector; outside it, it is the window's (which closes the
+    // information panel).
+    void escape();
     // How the form is drawn now.
     const Scale& scale() const { return scale_; }
     // Told when the user changes the zoom by keyboard, to remember it.
@@ -106,7 +110,11 @@ private:
     QSize clientSize(double zoom) const;  // in logical pixels
     double largestZoomThatFits() const;
     void stepZoom(int direction);
+    // The control of the keyboard order that holds the focus, if any.
+    const Control* focusedControl() const;
     void keepOnScreen(QSize frame);
+    // Puts the frame back where it stood before the projector, within the screen.
+    void placeNormalFrame();
     void addShortcuts();
     void tell();
     // Paints all of the window again in the colours of its filter.
@@ -126,8 +134,9 @@ private:
     double wantedZoom_ = 1;  // the user's, which a panel beside the form may not leave room for
     bool projector_ = false;
     bool laidOut_ = false;
-    QAction* leaveProjector_ = nullptr;
-    QFont surfaceFont_;  // the window's font at the device's scale
+    std::optional<QPoint> normalPlace_;  // where the client area stood before the projector
+    bool leavingProjector_ = false;      // until the desktop has ended the full screen
+    QFont surfaceFont_;                  // the window's font at the device's scale
     std::FILE* errors_;
     Note* note_ = nullptr;
     Announcer* announcer_ = nullptr;
