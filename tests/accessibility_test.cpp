@@ -33,7 +33,7 @@ TEST(Accessibility, EachWidgetSaysWhatItsControlSaysAndTheBarsTheirValue) {
     for (forms::Control* control : s.form.allControls())
         EXPECT_EQ(s.name(*control).toStdString(), control->spoken()) << control->name();
     EXPECT_EQ(s.name(s.form.Label7[0]).toStdString(),
-              "Color guardado 1, rojo 255, verde 128, azul 0, seleccionado");
+              "Color guardado 1, naranja, rojo 255, verde 128, azul 0, seleccionado");
     struct Case {
         forms::ScrollBar* bar;
         int value;
@@ -170,8 +170,8 @@ TEST(Accessibility, WhatAnActionDidShowsAsANotification) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::qWait(100);
     EXPECT_EQ(announcer.last(), "Información cerrada") << "said while keys may still come";
-    QTRY_COMPARE_WITH_TIMEOUT(announcer.last(), QString("Color visto, rojo 255, verde 0, azul 0"),
-                              2000);
+    QTRY_COMPARE_WITH_TIMEOUT(announcer.last(),
+                              QString("Color visto, rojo, rojo 255, verde 0, azul 0"), 2000);
 }
 
 TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {

@@ -14,12 +14,15 @@ Form1::Form1(forms::FileSystem& files, char decimalSeparator)
       decimalSeparator_(decimalSeparator) {
     layOut();
     retos.layOut();
+    layOutMenu();
     wireEvents();
 }
 
 void Form1::wireEvents() {
     window.onResize = [this] { Form_Resize(); };
     window.onActivate = [this] { Form_Activate(); };
+    // Escape closes the information panel, as its close picture does.
+    window.onEscape = [this] { Image3.click(); };
     // Each bar's move is the challenge's too, once the window has shown it.
     const auto andChallenge = [this](void (Form1::*change)()) {
         return [this, change] {

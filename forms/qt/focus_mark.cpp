@@ -1,5 +1,6 @@
 #include "forms/qt/focus_mark.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -8,18 +9,12 @@
 #include <QObject>
 
 #include "forms/focus_mark.h"
-#include "forms/qt/window_view.h"
 
 namespace forms::qt {
 namespace {
 
-// Each ring's width in device pixels: by the window's scale, its zoom included.
-int ringPixels(const QWidget& holder) {
-    const auto* view = dynamic_cast<const WindowView*>(holder.window());
-    return focusRingPixels(view ? view->scale().device() : holder.devicePixelRatioF());
-}
-
 constexpr const char* kClicked = "velmoFocusByClick";
+constexpr const char* kRing = "velmoFocusRing";
 
 bool showsMark(const QWidget& widget) {
     return widget.hasFocus() && !widget.property(kClicked).toBool();
@@ -61,7 +56,28 @@ void ring(QPainter& painter, const QRect& box, int t, const QColor& colour) {
     painter.fillRect(QRect(box.right() - t + 1, box.top() + t, t, box.height() - 2 * t), colour);
 }
 
+// The black ring along the inside of `box`, the white one inside it.
+void rings(QPainter& painter, const QRect& box, int t) {
+    ring(painter, box, t, Qt::black);
+    ring(painter, box.adjusted(t, t, -t, -t), t, Qt::white);
+}
+
 }  // namespace
+
+int focusRingPixels(double zoom) {
+    return forms::focusRingPixels(zoom);
+}
+
+void setFocusRing(QWidget& holder, int pixels) {
+    if (focusRing(holder) == pixels) return;
+    holder.setProperty(kRing, pixels);
+    holder.update();
+}
+
+int focusRing(const QWidget& holder) {
+    const QVariant set = holder.property(kRing);
+    return set.isValid() ? set.toInt() : kFocusRingPixels;
+}
 
 void trackFocus(QWidget& widget) {
     static FocusTracker* tracker = [] {
@@ -99,17 +115,13 @@ void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area)
     const QRect box(device(area.left(), area.top()),
                     device(area.left() + area.width(), area.top() + area.height()) - QPoint(1, 1));
     painter.setWorldTransform(toDevice.inverted());
-    const int t = ringPixels(holder);
-    ring(painter, box, t, Qt::black);
-    ring(painter, box.adjusted(t, t, -t, -t), t, Qt::white);
+    rings(painter, box, focusRing(holder));
     painter.restore();
 }
 
 void paintFocusMarkOnDevice(QPainter& painter, const QWidget& holder, const QRect& box) {
     if (!showsMark(holder)) return;
-    const int t = ringPixels(holder);
-    ring(painter, box, t, Qt::black);
-    ring(painter, box.adjusted(t, t, -t, -t), t, Qt::white);
+    rings(painter, box, focusRing(holder));
 }
 
 }  // namespace forms::qt

@@ -50,6 +50,12 @@ Velmo.start = async (assets) => {
   program.start(screen.width || 1024, separator.charCodeAt(0), Velmo.Screen.ratio(), 1);
   // "?retos" in the address opens the challenges beside the window, as --retos does.
   if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
+  // The view the address asks for, as the desktop's --vision: for this visit only.
+  const vision = new URLSearchParams(location.search).get('vision');
+  if (vision !== null && !program.setVision(vision)) {
+    Velmo.note(`la vista «${vision}» no es normal, protanopia, deuteranopia, tritanopia ni ` +
+               'acromatopsia; se ven los colores verdaderos');
+  }
   document.title = 'Mezcla de colores Velmo';
   // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
   // they change.
@@ -58,6 +64,19 @@ Velmo.start = async (assets) => {
   renderer.onRescaled = () => icon.replaceChildren(renderer.pageIcon('icon16'));
   renderer.onWidened = () => shown.place();
   shown.watch();
+  // What the window's menu asks of the page, as its keys and buttons do.
+  Velmo.commands.zoomIn = { run: () => shown.step(+1) };
+  Velmo.commands.zoomOut = { run: () => shown.step(-1) };
+  Velmo.commands.zoomReset = { run: () => shown.step(0) };
+  Velmo.commands.fullScreen = {
+    run: () => shown.toggleFullScreen(),
+    checked: () => Boolean(document.fullscreenElement),
+  };
+  const menuButton = Velmo.byId('velmo-menu-button');
+  menuButton.addEventListener('click', () => {
+    const { left, bottom } = menuButton.getBoundingClientRect();
+    renderer.openMenu(left, bottom, menuButton);
+  });
   performance.mark('velmo-window');
 
   // The icon of the page's tab.

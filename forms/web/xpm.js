@@ -2,18 +2,21 @@
 // once into a canvas of its own pixels; a picture of the window is that drawing on exactly the
 // device pixels the module gives it, so the browser never resamples it. The drawings made for
 // higher scales come with their rows run-length coded: a pixel followed by {n} stands for n of it.
+// `shown`, when given, turns each of the drawing's colours into the one the page paints for it,
+// as colour words (red + 256 green + 65536 blue).
 'use strict';
 
 /** @type {Map<string, HTMLCanvasElement>} */
 Velmo.drawings = new Map();
 
 /**
- * The drawing of an XPM text, pixel for pixel, decoded once.
+ * The drawing of an XPM text, pixel for pixel, decoded once in its own colours.
  * @param {string} source
+ * @param {((word: number) => number) | null} [shown]
  * @returns {HTMLCanvasElement}
  */
-Velmo.drawing = (source) => {
-  const known = Velmo.drawings.get(source);
+Velmo.drawing = (source, shown = null) => {
+  const known = shown ? null : Velmo.drawings.get(source);
   if (known) return known;
   const rows = [];
   for (let at = source.indexOf('"'); at >= 0; at = source.indexOf('"', at + 1)) {
@@ -32,7 +35,8 @@ Velmo.drawing = (source) => {
     let word = 0;
     if (value[0] === '#') {
       const rgb = parseInt(value.slice(1, 7), 16);
-      word = (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >>> 16)) >>> 0;
+      const colour = ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >>> 16);
+      word = (0xff000000 | (shown ? shown(colour) : colour)) >>> 0;
     }
     table.set(row.slice(0, perPixel), word);
   }
@@ -51,7 +55,7 @@ Velmo.drawing = (source) => {
     }
   }
   context.putImageData(image, 0, 0);
-  Velmo.drawings.set(source, canvas);
+  if (!shown) Velmo.drawings.set(source, canvas);
   return canvas;
 };
 
@@ -63,10 +67,11 @@ Velmo.drawing = (source) => {
  * @param {number} width
  * @param {number} height
  * @param {number} ratio
+ * @param {((word: number) => number) | null} [shown]
  * @returns {HTMLCanvasElement}
  */
-Velmo.shownPicture = (source, width, height, ratio) => {
-  const drawing = Velmo.drawing(source);
+Velmo.shownPicture = (source, width, height, ratio, shown = null) => {
+  const drawing = Velmo.drawing(source, shown);
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;

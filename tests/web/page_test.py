@@ -259,8 +259,8 @@ class Palette(Page):
         self.assertNotIn('velmo-bordered', self.c('Label7(8)').get_attribute('class'))
         self.assertIn('velmo-bordered', self.c('Label7(7)').get_attribute('class'))
         # What a screen reader hears, as the program sets it.
-        spoken = [('Label7(8)', 'Ejemplo 9, rojo 255, verde 128, azul 0, seleccionado'),
-                  ('Label7(7)', 'Ejemplo 8, rojo 128, verde 128, azul 128'),
+        spoken = [('Label7(8)', 'Ejemplo 9, naranja, rojo 255, verde 128, azul 0, seleccionado'),
+                  ('Label7(7)', 'Ejemplo 8, gris, rojo 128, verde 128, azul 128'),
                   ('HScroll2', 'Luz verde')]
         for name, text in spoken:
             with self.subTest(name):
@@ -875,7 +875,9 @@ class Sharp:
         t = inset * max(1, math.floor(s + 0.5))
         x, y, w, h = self.device_rect(name)
         x, y, w, h = round(x) + t, round(y) + t, round(w) - 2 * t, round(h) - 2 * t
-        ring = max(1, math.floor(2 * s + 0.5))
+        # As on the desktop: 2 device pixels a ring at 100 %, wider with the zoom.
+        zoom = s / self.js('return devicePixelRatio')
+        ring = max(2, math.floor(2 * zoom + 0.5))
         screen = Screen(self.driver)
         name = {'#000000': 'K', '#ffffff': 'W'}
         edges = []
@@ -885,7 +887,7 @@ class Sharp:
                 (x + w // 2, y + h - 1 - i))))
         return ''.join(edges), 'KKKK' * ring + 'WWWW' * ring
 
-    def test_the_focus_mark_grows_with_the_scale_on_whole_pixels(self):
+    def test_the_focus_mark_is_the_desktops_on_whole_pixels(self):
         # The window opens with the mark on the first bar, as on the desktop.
         seen, wanted = self.mark('HScroll1')
         self.assertEqual(seen, wanted)
@@ -934,6 +936,151 @@ class OfflineFile(Page):
         screen = Screen(self.driver)
         self.assertEqual(screen(147, 240), '#000000')
         self.assertEqual(screen(55, 147), '#000300')
+
+
+class Menu(Page):
+    ENTRIES = [  # role, text, checked at first
+        ('menuitemradio', 'Visión normal', 'true'), ('menuitemradio', 'Protanopía', 'false'),
+        ('menuitemradio', 'Deuteranopía', 'false'), ('menuitemradio', 'Tritanopía', 'false'),
+        ('menuitemradio', 'Acromatopsia', 'false'),
+        ('menuitem', 'Qué es la visión normal', None), ('menuitem', 'Qué es la protanopía', None),
+        ('menuitem', 'Qué es la deuteranopía', None), ('menuitem', 'Qué es la tritanopía', None),
+        ('menuitem', 'Qué es la acromatopsia', None),
+        ('menuitem', 'Ampliar', None), ('menuitem', 'Reducir', None),
+        ('menuitem', 'Tamaño normal', None), ('menuitemcheckbox', 'Pantalla completa', 'false'),
+        ('menuitem', 'Retos', None),
+    ]
+
+    def entries(self):
+        return self.js('return [...document.querySelectorAll(".velmo-menu-entry")].map((e) =>'
+                       ' [e.getAttribute("role"), e.getAttribute("aria-label"),'
+                       '  e.getAttribute("aria-checked")])')
+
+    def menu_open(self):
+        return self.js('const m = document.querySelector(".velmo-menu");'
+                       'return !!m && !m.hidden')
+
+    def focused(self):
+        return self.js('const e = document.activeElement;'
+                       'return e.dataset.name || e.id || e.getAttribute("aria-label")')
+
+    def choose(self, text):
+        """Opens the menu with Shift + F10 and goes down to the entry with the arrows."""
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT) \
+            .perform()
+        for _ in range(20):
+            if self.focused() == text:
+                break
+            ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.focused(), text)
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+
+    def test_a_right_click_the_keys_and_the_button_open_it(self):
+        openers = [
+            ('right click on the seen colour',
+             lambda: ActionChains(self.driver).context_click(self.c('Shape2')).perform(),
+             'HScroll1'),
+            ('Shift + F10 on a bar',
+             lambda: ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10)
+             .key_up(Keys.SHIFT).perform(), 'HScroll1'),
+            ('the button beside the window',
+             lambda: self.driver.find_element(By.ID, 'velmo-menu-button').send_keys(Keys.ENTER),
+             'velmo-menu-button'),
+        ]
+        for what, open_it, back_to in openers:
+            with self.subTest(what):
+                open_it()
+                self.assertTrue(self.menu_open())
+                self.assertEqual(self.entries(), [list(e) for e in self.ENTRIES])
+                self.assertEqual(self.focused(), 'Visión normal', 'the first entry is current')
+                ActionChains(self.driver).send_keys(Keys.END).perform()
+                self.assertEqual(self.focused(), 'Retos')
+                ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+                self.assertEqual(self.focused(), 'Visión normal', 'round the end')
+                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+                self.assertFalse(self.menu_open())
+                self.assertEqual(self.focused(), back_to, 'the focus back where it was')
+
+    def test_a_view_an_explanation_and_the_pages_own_commands(self):
+        self.choose('Protanopía')
+        self.assertFalse(self.menu_open())
+        self.assertTrue(self.c('Label19').is_displayed())
+        self.assertEqual(self.caption('Label19').strip(), 'Vista: protanopía')
+        self.assertEqual(self.c('Label19').get_attribute('aria-label'), 'Vista, protanopía')
+        self.choose('Qué es la tritanopía')
+        box = self.c('Text1').find_element(By.TAG_NAME, 'textarea')
+        self.assertTrue(box.get_attribute('value').startswith('Tritanopía\n\nFaltan los conos'))
+        self.assertEqual(self.rect('Text1'), [3, 20, 360, 333], 'below the note')
+        # A command that is the page's: whatever part of the page does it is called.
+        self.js('window.asked = []; Velmo.commands.zoomIn = { run: () => asked.push("zoomIn") };')
+        self.choose('Ampliar')
+        self.assertEqual(self.js('return asked'), ['zoomIn'])
+        self.choose('Visión normal')
+        self.assertFalse(self.c('Label19').is_displayed())
+
+
+class Views(Page):
+    # The colours each view paints, as the core's model gives them (see tests/vision_test.cpp):
+    # orange, red, the eye's wheat; greys stay as they are.
+    SEEN = {
+        'normal': ('#ff8000', '#ff0000', '#f5deb3'),
+        'protanopia': ('#a69100', '#6d5f00', '#e9ddb0'),
+        'deuteranopia': ('#c4ae00', '#a39000', '#efe3b4'),
+        'tritanopia': ('#ff626d', '#ff000f', '#ffd6d2'),
+        'acromatopsia': ('#a3a3a3', '#7f7f7f', '#e0e0e0'),
+    }
+    NAMES = {'normal': 'Visión normal', 'protanopia': 'Protanopía',
+             'deuteranopia': 'Deuteranopía', 'tritanopia': 'Tritanopía',
+             'acromatopsia': 'Acromatopsia'}
+
+    def choose(self, word):
+        self.driver.find_element(By.ID, 'velmo-menu-button').click()
+        self.driver.find_element(
+            By.CSS_SELECTOR, f'.velmo-menu-entry[aria-label="{self.NAMES[word]}"]').click()
+
+    def test_each_view_paints_the_seen_colour_a_swatch_and_the_pictures(self):
+        self.click('Command5')
+        self.click('Label7(8)')  # orange; the first example is red
+        for word, (orange, red, wheat) in self.SEEN.items():
+            with self.subTest(word):
+                self.choose(word)
+                screen = Screen(self.driver)
+                self.assertEqual(screen(324, 78), orange, 'the seen colour')
+                self.assertEqual(screen(60, 150), red, 'the first example')
+                self.assertEqual(screen(228, 52), wheat, 'the eye picture')
+                self.assertEqual(screen(200, 10), '#c0c0c0', 'the window: a grey stays')
+                self.assertEqual(self.c('Label19').is_displayed(), word != 'normal')
+        self.choose('protanopia')
+        self.shoot('vista.png')
+
+    def test_the_true_colours_stay_in_the_files_the_bars_and_the_words(self):
+        self.choose('deuteranopia')
+        self.click('Command5')
+        self.click('Label7(8)')
+        self.click('Command6')
+        self.click('Command3')
+        self.assertEqual(self.stored(), ' 255, 128, 0\r\n')
+        self.assertEqual([self.bar_value(f'HScroll{i}') for i in (1, 2, 3)], [255, 128, 0])
+        self.assertEqual(self.swatch(0), 'rgb(196, 174, 0)', 'painted as that eye sees it')
+        self.assertEqual(self.c('Label7(0)').get_attribute('aria-label'),
+                         'Color guardado 1, naranja, rojo 255, verde 128, azul 0')
+        self.assertEqual(self.c('Shape2').get_attribute('aria-label'),
+                         'Color visto, naranja, rojo 255, verde 128, azul 0')
+        self.assertIsNone(self.c('Shape2').get_attribute('aria-description'))
+
+    def test_the_address_chooses_the_view_for_the_visit(self):
+        open_page(self.driver, self.url() + '?vision=acromatopsia')
+        self.zoom_keys('0')
+        self.assertEqual(self.caption('Label19').strip(), 'Vista: acromatopsia')
+        self.assertEqual(Screen(self.driver)(30, 50), '#7f7f7f', 'the red light\'s label in grey')
+        open_page(self.driver, self.url() + '?vision=daltonismo')
+        self.zoom_keys('0')
+        self.assertFalse(self.c('Label19').is_displayed())
+        self.assertEqual(Screen(self.driver)(30, 50), '#ff0000')
+        self.assertIn('la vista «daltonismo» no es normal, protanopia',
+                      self.driver.find_element(By.ID, 'velmo-notes').text)
+        open_page(self.driver, self.url())
+        self.assertFalse(self.c('Label19').is_displayed(), 'nothing is remembered')
 
 
 def main():
