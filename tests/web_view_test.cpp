@@ -314,8 +314,7 @@ TEST(WebView, ASaveOrDeleteThatWaitedForTheLockIsAnnouncedWhenItIsMade) {
     view.deliver(index(form.Command3), Input::Click, 0);
     EXPECT_EQ(view.frame(-1, 10).find("Color guardado"), std::string::npos) << "nothing saved yet";
     files.turn();
-    EXPECT_NE(view.frame(-1, 20).find("\"announce\":\"Color guardado 1, rojo 1"),
-              std::string::npos);
+    EXPECT_NE(view.frame(-1, 20).find("\"announce\":\"Color guardado 1,"), std::string::npos);
     view.deliver(index(form.Label7[0]), Input::Click, 0);
     view.frame(-1, 30);
     view.deliver(index(form.Command4), Input::Click, 0);

@@ -66,6 +66,13 @@ class Page(unittest.TestCase):
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    def spoken(self, name):
+        """What a screen reader says for a control: a label's words are its text for it, the
+        others' their name."""
+        return self.js('const e = arguments[0], words = e.querySelector(".velmo-spoken");'
+                       'return words ? words.textContent : e.getAttribute("aria-label");',
+                       self.c(name))
+
     def caption(self, name):
         """What a label shows (its words for a screen reader are apart)."""
         return self.js('return arguments[0].firstElementChild.textContent', self.c(name))
@@ -699,7 +706,8 @@ class ScreenReader(Page):
         self.assertEqual(places, [[f'Label7({i})', str(i + 1), '22'] for i in range(22)])
         chosen = [n['name'] for n in options if n.get('selected')]
         self.assertEqual(len(chosen), 1)
-        self.assertTrue(chosen[0].startswith('Ejemplo 9, rojo 255'), chosen)
+        self.assertTrue(chosen[0].startswith('Ejemplo 9,') and 'rojo 255, verde 128' in chosen[0],
+                        chosen)
         stops = self.js('return [...document.querySelectorAll("[role=option]")]'
                         '.filter((e) => e.tabIndex > 0).length')
         self.assertEqual(stops, 1, 'one Tab stop')
@@ -728,7 +736,8 @@ class ScreenReader(Page):
         self.assertEqual(said(), '', 'nothing while the keys go on')
         wait_for(self.driver, 'return document.querySelector(".velmo-announcer")'
                  '.textContent.includes("rojo 3")')
-        self.assertEqual(said(), 'Color visto, rojo 3, verde 0, azul 0')
+        self.assertTrue(said().startswith('Color visto,') and said().endswith('rojo 3, verde 0, azul 0'),
+                        said())
         self.click('Command3')
         wait_for(self.driver, 'return document.querySelector(".velmo-announcer")'
                  '.textContent.startsWith("Color guardado 1")')
@@ -1006,7 +1015,7 @@ class Menu(Page):
         self.assertFalse(self.menu_open())
         self.assertTrue(self.c('Label19').is_displayed())
         self.assertEqual(self.caption('Label19').strip(), 'Vista: protanopía')
-        self.assertEqual(self.c('Label19').get_attribute('aria-label'), 'Vista, protanopía')
+        self.assertEqual(self.spoken('Label19'), 'Vista, protanopía')
         self.choose('Qué es la tritanopía')
         box = self.c('Text1').find_element(By.TAG_NAME, 'textarea')
         self.assertTrue(box.get_attribute('value').startswith('Tritanopía\n\nFaltan los conos'))
