@@ -82,6 +82,17 @@ public:
         role_ = role;
     }
     Role role() const { return role_; }
+    // What a screen reader says after the name: the tool tip, unless the control's spoken name
+    // already says what the tip shows.
+    const std::string& description() const {
+        static const std::string none;
+        return toolTipSpoken_ ? toolTip_ : none;
+    }
+    void designToolTipUnspoken() { toolTipSpoken_ = false; }
+    // Whether the control is the chosen one of its list (the selected swatch): a screen reader
+    // says it as the item's state.
+    bool selected() const { return selected_; }
+    void setSelected(bool selected) { assign(selected_, selected); }
 
     // True once after any property changed; the binding calls it to know what to update.
     bool takeChanged() {
@@ -112,6 +123,8 @@ private:
     std::string spokenName_;
     std::string spoken_;
     Role role_ = Role::ByKind;
+    bool toolTipSpoken_ = true;
+    bool selected_ = false;
     bool changed_ = false;
 };
 

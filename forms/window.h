@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,7 +10,9 @@
 #include "forms/announcements.h"
 #include "forms/colour_word.h"
 #include "forms/control.h"
+#include "forms/menu.h"
 #include "forms/notice.h"
+#include "forms/screen_colour.h"
 #include "forms/surface.h"
 
 namespace forms {
@@ -107,6 +110,18 @@ public:
     int clientWidth() const { return outerWidth_ - kFrameWidth; }
     int clientHeight() const { return outerHeight_ - kFrameHeight; }
 
+    // A panel that stands beside the form, to the right of its client area, with its controls
+    // laid out there: its width in twips, 0 while there is none. A binding widens what it shows
+    // by it; the form keeps its own size and place, and the sizes above stay the form's.
+    int sideWidth() const { return sideWidth_; }
+    void setSideWidth(int twips) {
+        if (sideWidth_ == twips) return;
+        sideWidth_ = twips;
+        sideChanged_ = true;
+    }
+    // The width a binding shows: the form's client area and the panel beside it.
+    int shownWidth() const { return design_.clientWidth + sideWidth_; }
+
     // What the desktop reports: the screen's width, a new frame size or state.
     void setScreenWidth(int twips) { screenWidth_ = twips; }
     // A client area of that size, inside the frame.
@@ -141,12 +156,32 @@ public:
     }
     Announcements& announcements() { return announcements_; }
 
+    // The context menu of what the program adds; the binding shows it.
+    Menu& menu() { return menu_; }
+    const Menu& menu() const { return menu_; }
+
+    // How every colour of the window is seen on the screen (forms/screen_colour.h); none at
+    // first. The binding paints all of the window again when the revision moves.
+    void setColourFilter(ColourFilter filter) {
+        colourFilter_ = std::move(filter);
+        ++colourFilterRevision_;
+    }
+    const ColourFilter& colourFilter() const { return colourFilter_; }
+    std::uint64_t colourFilterRevision() const { return colourFilterRevision_; }
+
     // True once after the size or left edge changed; the binding calls them.
     bool takeResized() { return take(sized_); }
     bool takeMoved() { return take(moved_); }
+    bool takeSideChanged() { return take(sideChanged_); }
+
+    // The Escape key, where the binding has no use of its own for it.
+    void escape() {
+        if (onEscape) onEscape();
+    }
 
     std::function<void()> onResize;
     std::function<void()> onActivate;
+    std::function<void()> onEscape;
 
 private:
     void setSize(int& field, int twips) {
@@ -167,6 +202,9 @@ private:
     std::vector<Control*> tabOrder_;
     std::vector<Notice> notices_;
     Announcements announcements_;
+    Menu menu_;
+    ColourFilter colourFilter_;
+    std::uint64_t colourFilterRevision_ = 0;
     std::vector<Caption> captions_;
     std::vector<SpokenList> lists_;
     Control* focusRequest_ = nullptr;
@@ -178,6 +216,8 @@ private:
     bool activated_ = false;
     bool sized_ = false;
     bool moved_ = false;
+    int sideWidth_ = 0;
+    bool sideChanged_ = false;
 };
 
 }  // namespace forms

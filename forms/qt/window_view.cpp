@@ -6,14 +6,18 @@
 #include <vector>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include "forms/focus.h"
 #include "forms/fonts.h"
@@ -27,27 +31,29 @@
 namespace forms::qt {
 namespace {
 
-ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictures& pictures,
-                      const Dispatch& dispatch, const PressKey& pressKey) {
+ControlView* makeView(Control& control, const ScreenColours& colours, QWidget* parent,
+                      const WindowView::Pictures& pictures, const Dispatch& dispatch,
+                      const PressKey& pressKey) {
     switch (control.kind()) {
         case Kind::ScrollBar:
-            return new ScrollBarView(static_cast<ScrollBar&>(control), parent, dispatch, pressKey);
+            return new ScrollBarView(static_cast<ScrollBar&>(control), colours, parent, dispatch,
+                                     pressKey);
         case Kind::Label:
-            return new LabelView(static_cast<Label&>(control), parent, dispatch, pressKey);
+            return new LabelView(static_cast<Label&>(control), colours, parent, dispatch, pressKey);
         case Kind::Button: {
             auto& button = static_cast<Button&>(control);
-            return new ButtonView(button, pictures, parent, dispatch);
+            return new ButtonView(button, colours, pictures, parent, dispatch);
         }
         case Kind::Line:
-            return new LineView(static_cast<Line&>(control), parent);
+            return new LineView(static_cast<Line&>(control), colours, parent);
         case Kind::Shape:
-            return new ShapeView(static_cast<Shape&>(control), parent);
+            return new ShapeView(static_cast<Shape&>(control), colours, parent);
         case Kind::Picture: {
-            return new PictureView(static_cast<Picture&>(control), pictures, parent, dispatch,
-                                   pressKey);
+            return new PictureView(static_cast<Picture&>(control), colours, pictures, parent,
+                                   dispatch, pressKey);
         }
         case Kind::TextBox:
-            return new TextBoxView(static_cast<TextBox&>(control), parent);
+            return new TextBoxView(static_cast<TextBox&>(control), colours, parent);
     }
     // A kind added to the forms layer without a widget here: showing the window without the
     // control would hide the mistake.
@@ -98,7 +104,11 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
                            Qt::WindowCloseButtonHint),
       window_(window),
       focusKeeper_(window),
-      pictures_(pictures),
+      colours_(window),
+      ownPictures_(pictures),
+      pictures_([this, pictures](const std::string& name, double scale) {
+          return colours_.picture(pictures(name, scale));
+      }),
       errors_(errors) {
     installAccessibleRoles();
     const auto& design = window.design();
@@ -110,6 +120,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     const QColor back = toQColor(design.back, palette());
     if (contrast(toQColor(system_colour::buttonText, palette()), back) < 4.5)
         setPalette(style()->standardPalette());
+    colours_.setTheme(palette());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const Dispatch dispatch = [this](const std::function<void()>& action) {
@@ -121,13 +132,17 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
         return taken;
     };
     for (Control* control : window.stacking())  // back to front: later widgets lie on top
-        views_.emplace_back(control, makeView(*control, this, pictures, dispatch, pressKey));
+        views_.emplace_back(control,
+                            makeView(*control, colours_, this, pictures_, dispatch, pressKey));
 
     QWidget* previous = nullptr;
     for (Control* control : window.tabOrder()) {
         QWidget* widget = widgetOf(*control);
         if (!widget)
             qFatal("velmo: %s is in the keyboard order but not stacked", control->name().c_str());
+        // Qt chains no widget that takes no focus: each takes some, until updateFocus below
+        // gives it what it takes now.
+        widget->setFocusPolicy(Qt::TabFocus);
         if (previous) setTabOrder(previous, widget);
         previous = widget;
         keyboard_.emplace_back(control, widget);
@@ -228,12 +243,14 @@ void WindowView::syncAll() {
     }
     if (changed) updateFocus(focusBefore);
     if (Control* asked = window_.takeFocusRequest()) widgetOf(*asked)->setFocus(Qt::TabFocusReason);
+    if (window_.takeSideChanged()) showSide();
     if (window_.takeResized()) applySize();
     // The left edge waits until the desktop has placed the frame: moved before that, the window
     // would take the top edge of a window that is not placed yet.
     if (framePlaced_ && window_.takeMoved()) applyLeft();
     tell();
     announce();
+    if (window_.colourFilterRevision() != shownFilter_) applyColours();
 
     const Surface& surface = window_.surface();
     if (surface.revision() == shownRevision_) return;
@@ -253,6 +270,20 @@ void WindowView::syncAll() {
     shown_ = now;
     lastDamage_ = damage;
     if (!damage.isEmpty()) update(toLogical(damage, scale_.ratio));
+}
+
+void WindowView::applyColours() {
+    shownFilter_ = window_.colourFilterRevision();
+    // The style draws the bars, the buttons and the text box from the palette; the rest the
+    // widgets paint themselves from the same colours.
+    setPalette(colours_.palette());
+    note_->setPalette(colours_.palette(QToolTip::palette()));
+    for (auto& [control, view] : views_) {
+        view->coloursChanged();
+        view->place(scale_);  // the pictures, drawn again through the filter
+        view->widget()->update();
+    }
+    update();
 }
 
 void WindowView::tell() {
@@ -299,8 +330,9 @@ void WindowView::paintEvent(QPaintEvent* event) {
             const std::string& icon = window_.design().icon;
             QIcon both;
             for (const double scale : {1.0, scale_.ratio}) {
-                both.addPixmap(pictures_(icon + "16", scale));
-                both.addPixmap(pictures_(icon + "32", scale));
+                // The icon stands in the desktop's title bar, outside the window's colours.
+                both.addPixmap(ownPictures_(icon + "16", scale));
+                both.addPixmap(ownPictures_(icon + "32", scale));
             }
             setWindowIcon(both);
         });
@@ -311,23 +343,22 @@ void WindowView::paintEvent(QPaintEvent* event) {
 }
 
 void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
-    const QPalette& pal = palette();
-    painter.fillRect(area, toQColor(window_.design().back, pal));
+    painter.fillRect(area, colours_(window_.design().back));
     for (const DrawOp& op : shown_) {
         if (!area.intersects(pixelBounds(op))) continue;  // text costs much even where clipped
         switch (op.kind) {
             case DrawOp::Kind::OutlineBox:
                 // Four sides of one pixel of the design each, the far ones included.
-                drawBorder(painter, pixelBounds(op), scale_.pixels(1), toQColor(op.colour, pal));
+                drawBorder(painter, pixelBounds(op), scale_.pixels(1), colours_(op.colour));
                 break;
             case DrawOp::Kind::FilledBox:
-                painter.fillRect(pixelBounds(op), toQColor(op.colour, pal));
+                painter.fillRect(pixelBounds(op), colours_(op.colour));
                 break;
             case DrawOp::Kind::Text: {
                 QFont f = surfaceFont_;
                 f.setBold(op.bold);
                 painter.setFont(f);
-                painter.setPen(toQColor(op.colour, pal));
+                painter.setPen(colours_(op.colour));
                 const QPoint at = scale_.point(op.x1, op.y1);
                 painter.drawText(at.x(), at.y() + QFontMetrics(f).ascent(),
                                  QString::fromStdString(op.text));
@@ -357,11 +388,17 @@ void WindowView::reportSize() {
         window_.clientResized(design.clientWidth, design.clientHeight, state);
         return;
     }
-    window_.clientResized(toTwips(width(), zoom_), toTwips(height(), zoom_), state);
+    window_.clientResized(toTwips(width(), zoom_) - window_.sideWidth(), toTwips(height(), zoom_),
+                          state);
 }
 
 void WindowView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The desktop ends the full screen in its own time, and may put the frame elsewhere then.
+    if (event->type() == QEvent::WindowStateChange && leavingProjector_ && !isFullScreen()) {
+        leavingProjector_ = false;
+        QTimer::singleShot(0, this, [this] { placeNormalFrame(); });
+    }
     if (event->type() == QEvent::WindowStateChange && started_ && dispatching_ == 0)
         dispatch([this] { reportSize(); });
 }
@@ -390,7 +427,19 @@ bool WindowView::event(QEvent* event) {
 void WindowView::applySize() {
     if (projector_) return;  // the screen's size, until the projector is left
     // The client area keeps its size; the desktop adds whatever frame it draws.
-    setFixedSize(toDevice(window_.clientWidth(), zoom_), toDevice(window_.clientHeight(), zoom_));
+    setFixedSize(toDevice(window_.clientWidth() + window_.sideWidth(), zoom_),
+                 toDevice(window_.clientHeight(), zoom_));
+}
+
+void WindowView::showSide() {
+    // The window grows or shrinks on its right; the form keeps its place. A wider window may no
+    // longer fit the screen at the user's zoom: it takes the largest that fits, and the user's
+    // again once it fits.
+    if (!projector_) zoom_ = std::max(kZooms[0], std::min(wantedZoom_, largestZoomThatFits()));
+    const QSize frame = frameGeometry().size() - size();
+    laidOut_ = false;
+    relayout();
+    if (!projector_) keepOnScreen(clientSize(zoom_) + frame);
 }
 
 void WindowView::applyLeft() {
@@ -410,7 +459,7 @@ QSize WindowView::clientSize(double zoom) const {
     at.zoom = zoom;
     at.origin = {};
     const auto& design = window_.design();
-    return at.nearest(at.box(Rect{0, 0, design.clientWidth, design.clientHeight})).size();
+    return at.nearest(at.box(Rect{0, 0, window_.shownWidth(), design.clientHeight})).size();
 }
 
 void WindowView::relayout() {
@@ -421,9 +470,10 @@ void WindowView::relayout() {
         // The whole form, as big as the screen allows, centred on the window's own grey.
         const auto& design = window_.design();
         const QSize room = size() * next.ratio;
-        next.zoom = std::min(room.width() * kTwipsPerPixel / (design.clientWidth * next.ratio),
-                             room.height() * kTwipsPerPixel / (design.clientHeight * next.ratio));
-        const QRect form = next.box(Rect{0, 0, design.clientWidth, design.clientHeight});
+        const int wide = window_.shownWidth();
+        next.zoom = fittingZoom(room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel,
+                                wide * next.ratio, design.clientHeight * next.ratio);
+        const QRect form = next.box(Rect{0, 0, wide, design.clientHeight});
         next.origin = {(room.width() - form.width()) / 2, (room.height() - form.height()) / 2};
     }
     const bool changed = !(next == scale_) || !laidOut_;
@@ -432,7 +482,10 @@ void WindowView::relayout() {
     if (!changed) return;
     surfaceFont_ = toQFont(forms::windowFont(), fontPixels(forms::windowFont(), scale_.device()));
     textSizes_.clear();
-    for (auto& [control, view] : views_) view->place(scale_);
+    for (auto& [control, view] : views_) {
+        view->place(scale_);
+        setFocusRing(*view->widget(), focusRingPixels(scale_.zoom));
+    }
     if (!projector_) setFixedSize(clientSize(zoom_));
     update();
 }
@@ -452,6 +505,7 @@ double WindowView::largestZoomThatFits() const {
 }
 
 double WindowView::setZoom(double zoom) {
+    wantedZoom_ = std::max(kZooms[0], std::min(zoom, kZooms[std::size(kZooms) - 1]));
     zoom_ = std::max(kZooms[0], std::min(zoom, largestZoomThatFits()));
     if (!projector_) {
         const QSize frame = frameGeometry().size() - size();
@@ -463,22 +517,28 @@ double WindowView::setZoom(double zoom) {
 }
 
 void WindowView::stepZoom(int direction) {
-    double next = zoom_;
-    if (direction > 0) {
-        for (const double z : kZooms)
-            if (z > zoom_) {
-                next = z;
-                break;
-            }
-    } else if (direction < 0) {
-        for (const double z : kZooms)
-            if (z < zoom_) next = z;
-    } else {
-        next = 1;
-    }
     const double before = zoom_;
-    setZoom(next);
+    setZoom(forms::stepZoom(zoom_, direction));
     if (zoom_ != before && onZoomChanged) onZoomChanged(zoom_);
+    if (direction > 0 && zoom_ == before && !projector_) {
+        // Nothing seems to happen otherwise: the user is told why, beside the focused control.
+        const int percent = static_cast<int>(zoom_ * 100 + 0.5);
+        const bool largest = zoom_ >= kZooms[std::size(kZooms) - 1];
+        const std::string text =
+            "la ventana ya está al " + std::to_string(percent) + " %, " +
+            (largest ? std::string("su mayor tamaño")
+                     : std::string("el mayor tamaño que cabe en la pantalla; F11 la pone a "
+                                   "pantalla completa"));
+        const Control* near = focusedControl();
+        dispatch([&] { window_.notify({text, near}); });
+    }
+}
+
+const Control* WindowView::focusedControl() const {
+    const QWidget* focus = focusWidget();
+    for (const auto& [control, widget] : keyboard_)
+        if (focus && (widget == focus || widget->isAncestorOf(focus))) return control;
+    return nullptr;
 }
 
 void WindowView::zoomIn() {
@@ -503,15 +563,42 @@ void WindowView::keepOnScreen(QSize frame) {
 void WindowView::setProjector(bool on) {
     if (on == projector_) return;
     projector_ = on;
-    leaveProjector_->setEnabled(on);
     if (on) {
+        // Where the window stands, to put it back there when the projector is left: the desktop
+        // would leave it at the screen's corner, its title bar above the screen. The client
+        // area's place, not the frame's: right after the full screen Qt does not know the frame.
+        // Opened in the projector, it has stood nowhere yet: it comes back centred on the screen.
+        normalPlace_.reset();
+        if (isVisible() && framePlaced_) normalPlace_ = geometry().topLeft();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
     } else {
+        leavingProjector_ = true;
         showNormal();
     }
     relayout();
+    if (!on) placeNormalFrame();
+}
+
+void WindowView::placeNormalFrame() {
+    if (projector_ || isFullScreen()) return;
+    if (!normalPlace_) {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QSize client = clientSize(zoom_);
+        const QRect room = s->availableGeometry();
+        normalPlace_ = room.topLeft() + QPoint((room.width() - client.width()) / 2,
+                                               (room.height() - client.height()) / 2);
+    }
+    if (geometry().topLeft() != *normalPlace_) setGeometry(QRect(*normalPlace_, size()));
+    // A zoom changed meanwhile may have made the window bigger than fits where it stood.
+    keepOnScreen(clientSize(zoom_) + (frameGeometry().size() - size()));
+}
+
+void WindowView::escape() {
+    if (projector_) return setProjector(false);
+    dispatch([this] { window_.escape(); });
 }
 
 void WindowView::addShortcuts() {
@@ -533,8 +620,14 @@ void WindowView::addShortcuts() {
          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
         [this] { stepZoom(0); });
     add({QKeySequence(Qt::Key_F11)}, [this] { setProjector(!projector_); });
-    leaveProjector_ = add({QKeySequence(Qt::Key_Escape)}, [this] { setProjector(false); });
-    leaveProjector_->setEnabled(false);
+    // The context menu from the keyboard opens below the control that has the focus.
+    add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
+        const QWidget* focused = focusWidget();
+        const QPoint at = focused ? focused->mapToGlobal(QPoint(0, focused->height()))
+                                  : mapToGlobal(QPoint(0, 0));
+        showMenu(at, true);
+    });
+    add({QKeySequence(Qt::Key_Escape)}, [this] { escape(); });
 }
 
 }  // namespace forms::qt

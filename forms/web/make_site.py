@@ -30,7 +30,8 @@ UNICODES = 'U+0020-007E,U+00A0-00FF,U+0152,U+0153,U+0160,U+0161,U+0178,U+017D,U+
            'U+02C6,U+02DC,U+2013,U+2014,U+2018-201E,U+2020-2022,U+2026,U+2030,U+2039,U+203A,' \
            'U+20AC,U+2122,U+FFFD'
 SCRIPTS = ['wasi.js', 'storage.js', 'xpm.js', 'fonts.js', 'scroll_bar.js', 'keyboard.js',
-           'surface.js', 'notes.js', 'tips.js', 'renderer.js', 'page.js']
+           'surface.js', 'notes.js', 'tips.js', 'announcer.js', 'menu.js', 'renderer.js',
+           'screen.js', 'page.js']
 PICTURES = ['close', 'command1', 'command2', 'command3', 'command4', 'command5', 'command6', 'eye',
             'icon16', 'icon32']
 

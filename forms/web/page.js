@@ -8,13 +8,24 @@ Velmo.decimalSeparator = () => {
   return separator.length === 1 && separator.charCodeAt(0) < 0x80 ? separator : '.';
 };
 
+/**
+ * The element of the page with this id: the page's own HTML holds each one asked for.
+ * @param {string} id
+ * @returns {HTMLElement}
+ */
+Velmo.byId = (id) => {
+  const element = document.getElementById(id);
+  if (!element) throw new Error(`velmo: the page has no #${id}`);
+  return element;
+};
+
 Velmo.base64Bytes = (text) => {
   const chars = atob(text);
   return Velmo.Files.toBytes(chars);
 };
 
 Velmo.note = (text) => {
-  const notes = document.getElementById('velmo-notes');
+  const notes = Velmo.byId('velmo-notes');
   const line = document.createElement('p');
   line.textContent = text;
   notes.append(line);
@@ -33,18 +44,44 @@ Velmo.start = async (assets) => {
   const program = await Velmo.load(await assets.module(), files, onError, Velmo.textAdvance);
   performance.mark('velmo-module');
   await assets.fonts;  // captions are measured in the shipped faces
-  const client = document.getElementById('velmo-client');
+  const client = Velmo.byId('velmo-client');
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
   renderer.onNotice = Velmo.note;
-  program.start(screen.width || 1024, separator.charCodeAt(0), renderer.scale);
+  program.start(screen.width || 1024, separator.charCodeAt(0), Velmo.Screen.ratio(), 1);
+  // "?retos" in the address opens the challenges beside the window, as --retos does.
+  if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
+  // The view the address asks for, as the desktop's --vision: for this visit only.
+  const vision = new URLSearchParams(location.search).get('vision');
+  if (vision !== null && !program.setVision(vision)) {
+    Velmo.note(`la vista «${vision}» no es normal, protanopia, deuteranopia, tritanopia ni ` +
+               'acromatopsia; se ven los colores verdaderos');
+  }
   document.title = 'Mezcla de colores Velmo';
-  renderer.update();
+  // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
+  // they change.
+  const shown = new Velmo.Screen(program, renderer);
+  const icon = Velmo.byId('velmo-icon');
+  renderer.onRescaled = () => icon.replaceChildren(renderer.pageIcon('icon16'));
+  renderer.onWidened = () => shown.place();
+  shown.watch();
+  // What the window's menu asks of the page, as its keys and buttons do.
+  Velmo.commands.zoomIn = { run: () => shown.step(+1) };
+  Velmo.commands.zoomOut = { run: () => shown.step(-1) };
+  Velmo.commands.zoomReset = { run: () => shown.step(0) };
+  Velmo.commands.fullScreen = {
+    run: () => shown.toggleFullScreen(),
+    checked: () => Boolean(document.fullscreenElement),
+  };
+  const menuButton = Velmo.byId('velmo-menu-button');
+  menuButton.addEventListener('click', () => {
+    const { left, bottom } = menuButton.getBoundingClientRect();
+    renderer.openMenu(left, bottom, menuButton);
+  });
   performance.mark('velmo-window');
 
-  // The icon of the window's title bar and of the page's tab.
-  const icon = renderer.picture('icon16');
-  document.getElementById('velmo-icon').append(icon);
-  document.querySelector('link[rel="icon"]').href =
+  // The icon of the page's tab.
+  const tabIcon = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="icon"]'));
+  tabIcon.href =
     Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
 
   // The first frame on the screen, and each input until its frame is painted.
@@ -62,7 +99,7 @@ Velmo.start = async (assets) => {
   for (const type of ['pointerdown', 'keydown'])
     client.addEventListener(type, () => files.ask(500), true);
 
-  document.getElementById('velmo-download').addEventListener('click', (event) => {
+  Velmo.byId('velmo-download').addEventListener('click', (event) => {
     event.preventDefault();
     let bytes;
     try {
@@ -82,20 +119,20 @@ Velmo.start = async (assets) => {
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   });
 
-  const chooser = document.getElementById('velmo-file');
-  document.getElementById('velmo-load').addEventListener('click', (event) => {
+  const chooser = /** @type {HTMLInputElement} */ (Velmo.byId('velmo-file'));
+  Velmo.byId('velmo-load').addEventListener('click', (event) => {
     event.preventDefault();
     chooser.click();
   });
   chooser.addEventListener('change', async () => {
-    const file = chooser.files[0];
+    const file = chooser.files && chooser.files[0];
     chooser.value = '';
     if (!file) return;
     const limit = program.readLimit();  // as on the desktop, a read takes no more
     let bytes;
     try {
       bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
-    } catch (e) {
+    } catch {
       Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
       return;
     }
@@ -107,6 +144,30 @@ Velmo.start = async (assets) => {
       return;
     }
     Velmo.note(`«${file.name}» cargado como «colora»`);
+  });
+
+  // The teacher's challenges: kept as "retos", which "Retos" starts with.
+  const challenges = /** @type {HTMLInputElement} */ (Velmo.byId('velmo-challenges-file'));
+  Velmo.byId('velmo-load-challenges').addEventListener('click', (event) => {
+    event.preventDefault();
+    challenges.click();
+  });
+  challenges.addEventListener('change', async () => {
+    const file = challenges.files && challenges.files[0];
+    challenges.value = '';
+    if (!file) return;
+    const limit = program.readLimit();
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
+    } catch {
+      Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
+      return;
+    }
+    const refused = program.loadChallenges(bytes, file.size > limit);
+    renderer.update();
+    Velmo.note(refused ? `no se ha cargado «${file.name}»: ${refused}`
+                       : `«${file.name}» cargado como «retos»`);
   });
   return renderer;
 };

@@ -4,11 +4,46 @@
 'use strict';
 const Velmo = {};
 
+/**
+ * What the module exports (app/web/main.cpp): pointers and lengths are numbers of its memory.
+ * @typedef {object} ModuleExports
+ * @property {WebAssembly.Memory} memory
+ * @property {() => void} _initialize
+ * @property {(size: number) => number} velmo_alloc
+ * @property {(ptr: number) => void} velmo_free
+ * @property {(screenWidth: number, separator: number, ratio: number, zoom: number) => void}
+ *   velmo_start
+ * @property {(ratio: number, zoom: number) => void} velmo_rescale
+ * @property {(side: number) => number} velmo_shown_side
+ * @property {(zoom: number, direction: number) => number} velmo_step_zoom
+ * @property {(width: number, height: number, aroundWidth: number, aroundHeight: number,
+ *             gap: number, sideWidth: number, sideHeight: number, zoom: number) => number}
+ *   velmo_place_window
+ * @property {(now: number) => void} velmo_input
+ * @property {(index: number, input: number, value: number) => number} velmo_event
+ * @property {(focused: number, now: number) => number} velmo_frame
+ * @property {() => number} velmo_frame_data
+ * @property {(index: number, room: number) => number} velmo_fit_text
+ * @property {(x: number, y: number, w: number, h: number, width: number, height: number,
+ *             windowWidth: number, windowHeight: number) => number} velmo_place_note
+ * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_colours
+ * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_challenges
+ * @property {() => void} velmo_open_challenges
+ * @property {(index: number) => number} velmo_menu
+ * @property {(word: number) => number} velmo_screen_colour
+ * @property {(ptr: number, length: number) => number} velmo_vision
+ * @property {() => number} velmo_refusal
+ * @property {() => number} velmo_read_limit
+ * @property {() => number} velmo_locked
+ */
+
 // `measure(text, font, pixels, narrow)` is how wide a text is in the page's faces.
-Velmo.load = async (bytes, files, onError, measure) => {
-  const module = await WebAssembly.compile(bytes);
-  let memory = null;
-  let exports = null;
+Velmo.load = async (moduleBytes, files, onError, measure) => {
+  const module = await WebAssembly.compile(moduleBytes);
+  /** @type {WebAssembly.Memory} */
+  let memory;
+  /** @type {ModuleExports} */
+  let exports;
   const u8 = () => new Uint8Array(memory.buffer);
   const view = () => new DataView(memory.buffer);
   const utf8 = new TextDecoder('utf-8');
@@ -62,18 +97,23 @@ Velmo.load = async (bytes, files, onError, measure) => {
     // A change that could not run now runs again once the page holds the lock of its files.
     file_lock() { return files.lock(() => exports.velmo_locked()); },
   };
+  /** @type {Record<string, Record<string, Function>>} */
   const provided = { velmo, wasi_snapshot_preview1: wasi };
+  /** @type {Record<string, Record<string, Function>>} */
   const imports = {};
   for (const { module: from, name } of WebAssembly.Module.imports(module)) {
-    const own = provided[from] && provided[from][name];
+    const own = Object.hasOwn(provided, from) && provided[from][name];
     if (!own) throw new Error(`velmo: the module asks for ${from}.${name}, which the page lacks`);
     imports[from] = imports[from] || {};
     imports[from][name] = own;
   }
   const instance = await WebAssembly.instantiate(module, imports);
-  exports = instance.exports;
+  exports = /** @type {ModuleExports} */ (/** @type {unknown} */ (instance.exports));
   memory = exports.memory;
   exports._initialize();
+
+  /** @param {number} scale as the module takes it, in millionths */
+  const millionths = (scale) => Math.round(scale * 1e6);
 
   // Bytes from the page into the module's memory, for the time of one call.
   const withBytes = (bytes, call) => {
@@ -85,24 +125,52 @@ Velmo.load = async (bytes, files, onError, measure) => {
       exports.velmo_free(ptr);
     }
   };
+  // A file the user picked, handed to the module's `load`: '' when it took it, else why not.
+  const loadFile = (load, bytes, truncated) => {
+    const refused = withBytes(bytes, (ptr) => load(ptr, bytes.length, truncated ? 1 : 0));
+    if (!refused) return '';
+    const at = exports.velmo_refusal();
+    return text(at, u8().indexOf(0, at) - at);
+  };
   return {
-    start: (screenWidth, separator, scale) =>
-      exports.velmo_start(screenWidth, separator, Math.round(scale * 100)),
+    // `ratio`: the screen's device pixels to a CSS pixel; `zoom`: CSS pixels to a pixel of the
+    // design.
+    start: (screenWidth, separator, ratio, zoom) =>
+      exports.velmo_start(screenWidth, separator, millionths(ratio), millionths(zoom)),
+    rescale: (ratio, zoom) => exports.velmo_rescale(millionths(ratio), millionths(zoom)),
+    shownSide: (side) => exports.velmo_shown_side(side),
+    stepZoom: (zoom, direction) => exports.velmo_step_zoom(millionths(zoom), direction) / 1e6,
+    // The zoom the page shows the window at, with its text beside it or below it, for the room
+    // in CSS pixels; `zoom` 0 fits the window to the viewport.
+    placeWindow(room, zoom) {
+      const placed = exports.velmo_place_window(Math.floor(room.width), Math.floor(room.height),
+        Math.ceil(room.aroundWidth), Math.ceil(room.aroundHeight), Math.ceil(room.gap),
+        Math.ceil(room.sideWidth), Math.ceil(room.sideHeight), millionths(zoom));
+      return { zoom: Math.floor(placed / 2) / 1e6, beside: placed % 2 === 1 };
+    },
+    input: (now) => exports.velmo_input(now),
     event: (control, input, value) => exports.velmo_event(control, input, value) !== 0,
-    frame: (focused) => {
-      const length = exports.velmo_frame(focused);
+    frame: (focused, now) => {
+      const length = exports.velmo_frame(focused, now);
       return JSON.parse(text(exports.velmo_frame_data(), length));
     },
     // Puts a file the user picked in the place of "colora", as the module decides: '' when it
     // did, else why not. Called inside the lock of the page's files.
-    loadColours(bytes, truncated) {
-      const refused = withBytes(bytes, (ptr) =>
-        exports.velmo_load_colours(ptr, bytes.length, truncated ? 1 : 0));
-      if (!refused) return '';
-      const at = exports.velmo_refusal();
-      return text(at, u8().indexOf(0, at) - at);
-    },
+    loadColours: (bytes, truncated) => loadFile(exports.velmo_load_colours, bytes, truncated),
+    // Keeps a file the user picked as the teacher's "retos": '' when it did, else why not.
+    loadChallenges: (bytes, truncated) =>
+      loadFile(exports.velmo_load_challenges, bytes, truncated),
+    openChallenges: () => exports.velmo_open_challenges(),
     readLimit: () => exports.velmo_read_limit(),
+    // The menu's entry chosen: 0, or the code of the page's command to do.
+    menu: (index) => exports.velmo_menu(index),
+    // The colour word red + 256 green + 65536 blue that the page paints for one of its own.
+    screenColour: (word) => exports.velmo_screen_colour(word) >>> 0,
+    // The view the page opens with, by its word: whether the module knows it.
+    setVision: (word) => {
+      const bytes = new TextEncoder().encode(word);
+      return withBytes(bytes, (ptr) => exports.velmo_vision(ptr, bytes.length)) !== 0;
+    },
     fitText: (control, room) => exports.velmo_fit_text(control, room),
     // The note's top-left corner beside a control at `rect`, as [x, y].
     placeNote([x, y, w, h], width, height, windowWidth, windowHeight) {

@@ -4,6 +4,7 @@ keyboard, by the elements' state and by the pixels on the screen.
 Usage: page_test.py <site folder> [folder for the screenshots]
 """
 import base64
+import math
 import os
 import pathlib
 import sys
@@ -36,6 +37,7 @@ class Page(unittest.TestCase):
     locale = None
     scale = 1  # the screen's device pixels to a pixel of the page
     url_name = 'index.html'
+    actual_size = True  # the window at 100 %, as the desktop opens it, not fitted to the page
 
     @classmethod
     def setUpClass(cls):
@@ -50,6 +52,13 @@ class Page(unittest.TestCase):
 
     def setUp(self):
         open_page(self.driver, self.url())
+        if self.actual_size:
+            self.zoom_keys('0')
+
+    def zoom_keys(self, key):
+        """Control and a key, pressed where the focus is."""
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL) \
+            .perform()
 
     def c(self, name):
         return control(self.driver, name)
@@ -57,8 +66,16 @@ class Page(unittest.TestCase):
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    def spoken(self, name):
+        """What a screen reader says for a control: a label's words are its text for it, the
+        others' their name."""
+        return self.js('const e = arguments[0], words = e.querySelector(".velmo-spoken");'
+                       'return words ? words.textContent : e.getAttribute("aria-label");',
+                       self.c(name))
+
     def caption(self, name):
-        return self.c(name).text
+        """What a label shows (its words for a screen reader are apart)."""
+        return self.js('return arguments[0].firstElementChild.textContent', self.c(name))
 
     def rect(self, name):
         return self.js('const s = arguments[0].style;'
@@ -139,10 +156,10 @@ class StartUp(Page):
                                  'document.activeElement.id'))
             ActionChains(self.driver).send_keys(Keys.TAB).perform()
         # Hidden and disabled controls are passed over, and the swatches are one stop, as on the
-        # desktop; then the page's own links.
+        # desktop; then the page's own controls, the window's size first.
         self.assertEqual(order, ['HScroll1', 'HScroll2', 'HScroll3', 'HScroll4', 'HScroll5',
                                  'HScroll6', 'Command1', 'Command2', 'Command3', 'Command5',
-                                 'Label7(0)', 'velmo-download'])
+                                 'Label7(0)', 'velmo-zoom-out'])
 
     def test_the_palette_by_keyboard(self):
         self.c('Command5').send_keys(Keys.ENTER)  # the examples
@@ -249,8 +266,8 @@ class Palette(Page):
         self.assertNotIn('velmo-bordered', self.c('Label7(8)').get_attribute('class'))
         self.assertIn('velmo-bordered', self.c('Label7(7)').get_attribute('class'))
         # What a screen reader hears, as the program sets it.
-        spoken = [('Label7(8)', 'Ejemplo 9, rojo 255, verde 128, azul 0, seleccionado'),
-                  ('Label7(7)', 'Ejemplo 8, rojo 128, verde 128, azul 128'),
+        spoken = [('Label7(8)', 'Ejemplo 9, naranja, rojo 255, verde 128, azul 0, seleccionado'),
+                  ('Label7(7)', 'Ejemplo 8, gris, rojo 128, verde 128, azul 128'),
                   ('HScroll2', 'Luz verde')]
         for name, text in spoken:
             with self.subTest(name):
@@ -442,6 +459,73 @@ class InformationPanel(Page):
         self.assertIn('Label7(0)', self.js(tab_stops))
 
 
+class Challenges(Page):
+    """The challenges beside the window, from the window's menu or the address."""
+
+    def width(self):
+        """The window's width in pixels of the design, at whatever zoom the page fits it."""
+        return self.js('const c = document.getElementById("velmo-client");'
+                       'return Math.round(c.offsetWidth * 397 / c.offsetHeight)')
+
+    def test_the_address_opens_them_as_the_command_line_does(self):
+        self.assertEqual(self.width(), 367)
+        open_page(self.driver, SERVER.address + 'index.html?retos')
+        self.assertEqual(self.width(), 607, 'the form and the panel beside it')
+
+    def test_a_teachers_set_played_to_the_end_with_the_keyboard(self):
+        # The menu's last entry, from the red bar, which has the focus at first.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT) \
+            .send_keys(Keys.END, Keys.ENTER).perform()
+        self.assertEqual(self.width(), 607, 'the form and the panel beside it')
+        self.assertEqual(self.caption('Label8'), 'Primarios y secundarios de la luz')
+        screen = Screen(self.driver)
+        self.assertEqual(screen(431, 132), '#ff0000', 'the first colour to get')
+        with tempfile.TemporaryDirectory(prefix='velmo-retos-') as folder:
+            path = pathlib.Path(folder) / 'retos'
+            path.write_bytes(b'luces\r\n 255, 0, 0\r\nno es un color\r\n 0, 255, 255\r\n 0, 0, 0\r\n')
+            self.driver.find_element(By.ID, 'velmo-challenges-file').send_keys(str(path))
+            wait_for(self.driver, 'return document.getElementById("velmo-notes")'
+                     '.textContent.includes("cargado como «retos»")')
+        self.assertEqual(self.caption('Label8'), 'Retos de la clase', 'it starts over from the file')
+        self.assertEqual(self.caption('Label18'),
+                         '«retos»: 3 colores con las luces; 1 línea no es un color')
+        # The panel's stops follow the form's.
+        self.c('Label7(0)').send_keys(Keys.TAB)
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command7')
+        plays = [  # the keys on each bar, the colour then got
+            ([('HScroll1', Keys.END)], 'rgb(255, 0, 0)'),
+            ([('HScroll1', Keys.HOME), ('HScroll2', Keys.END), ('HScroll3', Keys.END)],
+             'rgb(0, 255, 255)'),
+            ([('HScroll2', Keys.HOME), ('HScroll3', Keys.HOME)], 'rgb(0, 0, 0)'),
+        ]
+        for number, (keys, colour) in enumerate(plays, 1):
+            with self.subTest(number):
+                self.assertEqual(self.caption('Label9'), f'Reto {number} de 3')
+                for bar, key in keys:
+                    self.press(bar, key)
+                self.assertEqual(self.caption('Label16'), '¡Conseguido!')
+                self.assertFalse(self.c('Label17').is_displayed(), 'no hint once reached')
+                self.assertEqual(self.js('return getComputedStyle(arguments[0]).backgroundColor',
+                                         self.c('Label12')), colour)
+                self.press('Command7', Keys.ENTER)
+        summary = self.c('Text2').find_element(By.TAG_NAME, 'textarea')
+        self.assertTrue(summary.is_displayed())
+        self.assertEqual(summary.get_attribute('value'),
+                         'Reto 1: conseguido en 1 movimiento\n'
+                         'Reto 2: conseguido en 3 movimientos\n'
+                         'Reto 3: conseguido en 2 movimientos\nConseguidos: 3 de 3')
+        self.assertFalse(self.c('Label11').is_displayed())
+        self.assertFalse(self.c('Command8').is_enabled(), 'Terminar is done with')
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command7')
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(self.js('return document.activeElement'), summary, 'on to the summary')
+        self.press('Image4', Keys.SPACE)
+        self.assertEqual(self.width(), 367, 'closed, the form alone')
+        self.assertFalse(self.c('Command7').is_displayed())
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'HScroll1',
+                         'the close picture hands the focus on, round the end')
+
+
 class HighDensity(Page):
     scale = 2
 
@@ -466,6 +550,397 @@ class HighDensity(Page):
                 self.assertGreater(finer, size[0] // 2)
 
 
+class Touch(Page):
+    """A finger on a tablet or a phone, through the DevTools protocol's touch emulation: the page
+    as it opens there, fitted to the screen."""
+    actual_size = False
+    SIZES = [(768, 1024), (1024, 768), (390, 844)]
+
+    def on_screen(self, width, height):
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': True})
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                    {'enabled': True, 'maxTouchPoints': 5})
+        open_page(self.driver, self.url())
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+        self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def finger(self, kind, x=0, y=0):
+        points = [] if kind == 'touchEnd' else [{'x': x, 'y': y, 'radiusX': 8, 'radiusY': 8}]
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent',
+                                    {'type': kind, 'touchPoints': points})
+
+    def centre(self, element, dx=0):
+        x, y = self.js('const r = arguments[0].getBoundingClientRect();'
+                       'return [r.left + r.width / 2, r.top + r.height / 2];', element)
+        return x + dx, y
+
+    def tap(self, element):
+        x, y = self.centre(element)
+        self.finger('touchStart', x, y)
+        self.finger('touchEnd')
+
+    def part(self, bar, name):
+        return self.c(bar).find_element(By.CSS_SELECTOR, '.velmo-bar-' + name)
+
+    def test_a_finger_does_the_lesson_on_a_tablet_and_a_phone(self):
+        for width, height in self.SIZES:
+            with self.subTest(f'{width} x {height}'):
+                self.on_screen(width, height)
+                # Every control of the window is where a finger lands on it, nothing over it.
+                hit = self.js(
+                    'return [...document.querySelectorAll("[data-name]")].filter((e) =>'
+                    '  !e.hidden && e.getClientRects().length && !e.matches(".velmo-line,'
+                    '  .velmo-shape")).filter((e) => { const r = e.getBoundingClientRect();'
+                    '  const at = document.elementFromPoint(r.left + r.width / 2,'
+                    '    r.top + r.height / 2); return !e.contains(at); })'
+                    '.map((e) => e.dataset.name);')
+                self.assertEqual(hit, [])
+                self.tap(self.c('Command5'))  # the examples
+                self.assertEqual(self.swatch(0), 'rgb(255, 0, 0)')
+                self.tap(self.c('Label7(8)'))  # orange
+                self.assertEqual([self.bar_value(f'HScroll{i}') for i in (1, 2, 3)], [255, 128, 0])
+                self.tap(self.part('HScroll1', 'left'))
+                self.assertEqual(self.bar_value('HScroll1'), 254)
+                self.tap(self.c('Command6'))
+                self.tap(self.c('Command3'))  # saved
+                self.assertEqual(self.stored(), ' 254, 128, 0\r\n')
+                self.tap(self.c('Label7(0)'))
+                self.tap(self.c('Command4'))  # and deleted
+                self.assertEqual(self.stored(), '')
+                self.tap(self.c('Command1'))
+                self.assertTrue(self.c('Text1').is_displayed())
+                self.tap(self.c('Image3'))
+                self.assertFalse(self.c('Text1').is_displayed())
+
+    def test_a_dragged_thumb_moves_under_the_finger_and_the_bar_takes_it_once_let_go(self):
+        self.on_screen(1024, 768)
+        thumb = self.part('HScroll4', 'thumb')
+        x, y = self.centre(thumb)
+        travel = self.js('const b = arguments[0].getBoundingClientRect();'
+                         'return b.width;', self.part('HScroll4', 'trough'))
+        self.finger('touchStart', x, y)
+        for step in range(1, 6):
+            self.finger('touchMove', x + travel * step / 10, y)
+        self.assertEqual(self.caption('Label4'), '0', 'nothing changes while the thumb moves')
+        self.assertEqual(self.js('return Velmo.times.inputs.length'), 0)
+        self.finger('touchEnd')
+        self.assertGreater(self.bar_value('HScroll4'), 40)
+        self.assertLess(self.bar_value('HScroll4'), 70)
+        wait_for(self.driver, 'return Velmo.times.inputs.length > 0')
+        self.assertEqual(self.js('return Velmo.times.inputs.length'), 1)
+
+    def hold(self, press, release, seconds):
+        """Steps of a press held for `seconds`, and the most the desktop's times give then: one
+        at once, one after 500 ms, then one each 50 ms."""
+        before = self.bar_value('HScroll1')
+        started = time.monotonic()
+        press()
+        time.sleep(seconds)
+        release()
+        held = (time.monotonic() - started) * 1000
+        return self.bar_value('HScroll1') - before, 2 + int((held - 500) // 50)
+
+    def test_a_held_arrow_and_a_held_trough_step_for_a_finger_as_for_the_mouse(self):
+        self.on_screen(1024, 768)
+        arrow = self.part('HScroll1', 'right')
+        x, y = self.centre(arrow)
+        mouse, most = self.hold(lambda: ActionChains(self.driver).click_and_hold(arrow).perform(),
+                                lambda: ActionChains(self.driver).release().perform(), 1)
+        self.assertLessEqual(mouse, most)
+        self.assertGreaterEqual(mouse, 10, 'the mouse repeats')
+        finger, most = self.hold(lambda: self.finger('touchStart', x, y),
+                                 lambda: self.finger('touchEnd'), 1)
+        self.assertLessEqual(finger, most)
+        # A finger's press went on for as long as the mouse's, give or take the time the
+        # protocol's messages take on a loaded machine.
+        self.assertLessEqual(abs(finger - mouse), 3, (finger, mouse))
+        # Held in the trough a little right of the thumb, the thumb steps until it reaches the
+        # finger, and stops there.
+        thumb = self.part('HScroll4', 'thumb')
+        edge = lambda: self.js('const r = arguments[0].getBoundingClientRect();'
+                               'return [r.left, r.right];', thumb)
+        x = edge()[1] + 10
+        y = self.centre(thumb)[1]
+        self.finger('touchStart', x, y)
+        time.sleep(3)  # time for 52 steps
+        self.finger('touchEnd')
+        left, right = edge()
+        self.assertTrue(left <= x + 1 and right >= x - 1, (left, x, right))
+        self.assertLess(self.bar_value('HScroll4'), 45, 'it stopped at the finger')
+
+
+class ScreenReader(Page):
+    """What the browser hands a screen reader: its accessibility tree, through DevTools."""
+
+    def tree(self):
+        nodes = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        found = []
+        for node in nodes:
+            if node.get('ignored'):
+                continue
+            props = {p['name']: p['value'].get('value') for p in node.get('properties', [])}
+            found.append({'role': node.get('role', {}).get('value'),
+                          'name': node.get('name', {}).get('value', ''),
+                          'value': node.get('value', {}).get('value'), **props})
+        return found
+
+    def nodes(self, role):
+        return [n for n in self.tree() if n['role'] == role]
+
+    def test_bars_are_sliders_named_without_their_number(self):
+        sliders = {n['name']: n for n in self.nodes('slider')}
+        self.assertEqual(sorted(sliders), sorted(['Luz roja', 'Luz verde', 'Luz azul',
+                                                  'Tinta cian', 'Tinta amarilla',
+                                                  'Tinta magenta']))
+        self.assertEqual(sliders['Luz roja']['value'], 0)
+        said = lambda: [self.c('HScroll1').get_attribute(a)
+                        for a in ('aria-valuetext', 'aria-valuenow', 'aria-valuemax')]
+        self.assertEqual(said(), ['0 de 255', '0', '255'])
+        self.press('HScroll1', Keys.ARROW_RIGHT)
+        self.assertEqual(said(), ['1 de 255', '1', '255'])
+
+    def test_the_palette_is_one_list_of_options_with_the_selected_one(self):
+        self.click('Command5')
+        self.click('Label7(8)')
+        lists = self.nodes('listbox')
+        self.assertEqual(len(lists), 1)
+        options = self.nodes('option')
+        self.assertEqual(len(options), 22)
+        places = self.js('return [...document.querySelectorAll("[role=option]")].map((e) =>'
+                         '  [e.dataset.name, e.getAttribute("aria-posinset"),'
+                         '   e.getAttribute("aria-setsize")])')
+        self.assertEqual(places, [[f'Label7({i})', str(i + 1), '22'] for i in range(22)])
+        chosen = [n['name'] for n in options if n.get('selected')]
+        self.assertEqual(len(chosen), 1)
+        self.assertTrue(chosen[0].startswith('Ejemplo 9,') and 'rojo 255, verde 128' in chosen[0],
+                        chosen)
+        stops = self.js('return [...document.querySelectorAll("[role=option]")]'
+                        '.filter((e) => e.tabIndex > 0).length')
+        self.assertEqual(stops, 1, 'one Tab stop')
+
+    def test_headings_captions_and_pictures_are_read_as_such_and_no_name_is_misplaced(self):
+        tree = self.tree()
+        headings = [n['name'] for n in tree if n['role'] == 'heading']
+        self.assertIn('Mezcla aditiva', headings)
+        self.assertIn('Mezcla sustractiva', headings)
+        texts = [n['name'] for n in tree if n['role'] == 'StaticText']
+        for caption in ('Brillo', 'Color visto', 'Brillo de la luz roja, 0'):
+            self.assertIn(caption, texts)
+        images = [n['name'] for n in tree if n['role'] == 'image']
+        self.assertTrue(any(name.startswith('Color visto,') for name in images), images)
+        self.assertEqual([n for n in tree if n['role'] in ('generic', 'none') and n['name']], [],
+                         'no name on an element whose role takes none')
+        self.assertFalse([n for n in tree if n['name'].startswith('Tubería')],
+                         'the pipes are only drawing')
+
+    def test_each_action_is_announced_once_through_a_polite_live_region(self):
+        region = self.driver.find_element(By.CSS_SELECTOR, '.velmo-announcer')
+        self.assertEqual((region.get_attribute('role'), region.get_attribute('aria-live')),
+                         ('status', 'polite'))
+        said = lambda: self.js('return arguments[0].textContent.trim()', region)
+        self.press('HScroll1', Keys.ARROW_RIGHT * 3)
+        self.assertEqual(said(), '', 'nothing while the keys go on')
+        wait_for(self.driver, 'return document.querySelector(".velmo-announcer")'
+                 '.textContent.includes("rojo 3")')
+        self.assertTrue(said().startswith('Color visto,') and said().endswith('rojo 3, verde 0, azul 0'),
+                        said())
+        self.click('Command3')
+        wait_for(self.driver, 'return document.querySelector(".velmo-announcer")'
+                 '.textContent.startsWith("Color guardado 1")')
+
+
+class Sharp:
+    """The window at one device scale, drawn as the desktop draws it there: every box, border and
+    line on whole device pixels, from twips by device = floor(twips * scale / 15 + 0.5), each of its
+    sides as thick as the others; the pictures shown pixel for pixel as the canvas holds them,
+    and at a scale a drawing was made for, in that drawing's own colours. At 100 %, after a zoom
+    step and fitted to the page, without a reload in between."""
+    # A mixin: each subclass is the page at one scale.
+
+    ROWS = [  # what, control, left, top, right, bottom in twips, how it is drawn, its edge colour
+        ('first swatch', 'Label7(0)', 795, 2160, 1050, 2340, 'border', '#000000'),
+        ('last of the upper row', 'Label7(10)', 4395, 2160, 4650, 2340, 'border', '#000000'),
+        ('first of the lower row', 'Label7(11)', 795, 2355, 1050, 2535, 'border', '#000000'),
+        ('last swatch', 'Label7(21)', 4395, 2355, 4650, 2535, 'border', '#000000'),
+        ('lamp', 'Shape1', 1545, 1065, 1680, 1305, 'border', '#000000'),
+        ('red value', 'Label1', 70, 720, 515, 975, 'fill', '#ff0000'),
+        ('cyan share', 'Label4', 120, 4200, 540, 4455, 'fill', '#00ffff'),
+        ('eye of the lights', 'Image1', 3360, 720, 4290, 1650, 'fill', '#f5deb3'),
+        ('magenta pipe, across', 'Line6', 2040, 4680, 3600, 4680, 'pipe', '#ff00ff'),
+        ('yellow pipe, down', 'Line10', 1845, 3960, 1845, 4920, 'pipe', '#ffff00'),
+        ('magenta tube', None, 2200, 3470, 2500, 4500, 'outline', '#000000'),
+        ('yellow tube', None, 2500, 3470, 2800, 4500, 'outline', '#000000'),
+        ('cyan tube', None, 2800, 3470, 3100, 4500, 'outline', '#000000'),
+        ('bucket', None, 3350, 3470, 4250, 4500, 'outline', '#000000'),
+    ]
+    PICTURES = ['Image1', 'Image2', 'Command1', 'Command2', 'Command3', 'Command5']
+    DRAWN = [1, 1.5, 2, 3, 4]  # the scales the pictures were drawn again at
+
+    def device_scale(self):
+        return self.js('return devicePixelRatio * Number(document.getElementById("velmo-client")'
+                       '.dataset.zoom)')
+
+    def check_boxes(self):
+        s = self.device_scale()
+        at = lambda twips: math.floor(twips * s / 15 + 0.5)
+        line = max(1, math.floor(s + 0.5))
+        pipe = max(1, math.floor(2 * s + 0.5))
+        screen = Screen(self.driver)
+        for what, name, left, top, right, bottom, look, edge in self.ROWS:
+            with self.subTest(what, scale=s):
+                far = line if look == 'outline' else 0
+                x0, y0, x1, y1 = at(left), at(top), at(right) + far, at(bottom) + far
+                if look == 'pipe' and top == bottom:  # centred on the line, as a pen would be
+                    y0 -= pipe // 2
+                    y1 = y0 + pipe
+                elif look == 'pipe':
+                    x0 -= pipe // 2
+                    x1 = x0 + pipe
+                if name:
+                    self.assertEqual(self.device_rect(name), [x0, y0, x1 - x0, y1 - y0])
+                mid_x, mid_y = (x0 + x1) // 2, (y0 + y1) // 2
+                band = {'fill': 1, 'pipe': pipe}.get(look, line)
+                across = look == 'pipe' and top == bottom
+                sides = [('top', (mid_x, y0 - 1), (0, 1)), ('bottom', (mid_x, y1), (0, -1)),
+                         ('left', (x0 - 1, mid_y), (1, 0)), ('right', (x1, mid_y), (-1, 0))]
+                for side, (ox, oy), (dx, dy) in sides:
+                    if look == 'pipe' and (dy == 0) == across:
+                        continue  # a pipe's ends join other pipes
+                    self.assertNotEqual(screen(ox, oy), edge, f'{side}: outside')
+                    for i in range(1, band + 1):
+                        self.assertEqual(screen(ox + dx * i, oy + dy * i), edge,
+                                         f'{side}: edge pixel {i}')
+                    if look != 'fill':
+                        self.assertNotEqual(screen(ox + dx * (band + 1), oy + dy * (band + 1)),
+                                            edge, f'{side}: a doubled side')
+
+    def device_rect(self, name):
+        """A control's box in device pixels of the client area, as the screen shows it."""
+        return self.js('const c = document.getElementById("velmo-client").getBoundingClientRect();'
+                       'const r = arguments[0].getBoundingClientRect(), k = devicePixelRatio;'
+                       'return [r.left - c.left, r.top - c.top, r.width, r.height]'
+                       '.map((v) => Math.round(v * k * 20) / 20);', self.c(name))
+
+    def check_pictures(self):
+        s = self.device_scale()
+        screen = Screen(self.driver)
+        for name in self.PICTURES:
+            with self.subTest(name, scale=s):
+                x, y, w, h = self.js(
+                    'const c = document.getElementById("velmo-client").getBoundingClientRect();'
+                    'const r = arguments[0].getBoundingClientRect(), k = devicePixelRatio;'
+                    'return [r.left - c.left, r.top - c.top, r.width, r.height]'
+                    '.map((v) => v * k);', self.c(name).find_element(By.TAG_NAME, 'canvas'))
+                # The layout's unit is a 64th of a pixel: whole pixels come back that near.
+                for v in (x, y, w, h):
+                    self.assertAlmostEqual(v, round(v), delta=0.05, msg='on whole device pixels')
+                canvas = self.c(name).find_element(By.TAG_NAME, 'canvas')
+                pixels = self.js('const c = arguments[0];'
+                                 'return Array.from(c.getContext("2d")'
+                                 '.getImageData(0, 0, c.width, c.height).data);', canvas)
+                box = self.device_rect(name)
+                x, y, w, h = round(x), round(y), round(w), round(h)
+                differ = [(i, j) for j in range(h) for i in range(w)
+                          if box[0] <= x + i < box[0] + box[2] and box[1] <= y + j < box[1] + box[3]
+                          and pixels[4 * (j * w + i) + 3] == 255 and screen(x + i, y + j) !=
+                          '#%02x%02x%02x' % tuple(pixels[4 * (j * w + i):4 * (j * w + i) + 3])]
+                self.assertEqual(differ[:5], [], 'the screen shows the canvas pixel for pixel')
+                if s in self.DRAWN:
+                    # The drawing made for this scale, as decoded from the page's XPM text.
+                    own = self.js(
+                        'const c = arguments[0], colours = new Set();'
+                        'for (const d of Velmo.drawings.values()) {'
+                        '  if (d.width !== c.width || d.height !== c.height) continue;'
+                        '  const p = d.getContext("2d").getImageData(0, 0, d.width, d.height).data;'
+                        '  for (let i = 0; i < p.length; i += 4) if (p[i + 3] === 255)'
+                        '    colours.add("#" + [p[i], p[i + 1], p[i + 2]]'
+                        '      .map((v) => v.toString(16).padStart(2, "0")).join(""));'
+                        '} return [...colours];', canvas)
+                    shown = {'#%02x%02x%02x' % tuple(pixels[i:i + 3])
+                             for i in range(0, len(pixels), 4) if pixels[i + 3] == 255}
+                    self.assertTrue(own)
+                    self.assertLessEqual(shown, set(own), "the drawing's own colours")
+
+    def test_at_its_own_size(self):
+        self.check_boxes()
+        self.check_pictures()
+
+    def test_after_a_zoom_step(self):
+        before = self.device_scale()
+        self.zoom_keys(Keys.ADD)
+        self.assertEqual(self.device_scale(), before * 1.25)
+        self.check_boxes()
+        self.check_pictures()
+        self.zoom_keys('-')
+        self.assertEqual(self.device_scale(), before)
+        self.check_pictures()
+
+    def test_fitted_to_the_page(self):
+        self.click_by_id('velmo-zoom-fit')
+        self.assertGreater(self.device_scale(), self.scale)
+        self.check_boxes()
+
+    def click_by_id(self, id):
+        ActionChains(self.driver).click(self.driver.find_element(By.ID, id)).perform()
+
+    def mark(self, name, inset=0):
+        """The first pixels inward from each edge of a control's box, `inset` pixels of the
+        design inside it, at the middle of the edge: K black, W white, . anything else."""
+        s = self.device_scale()
+        t = inset * max(1, math.floor(s + 0.5))
+        x, y, w, h = self.device_rect(name)
+        x, y, w, h = round(x) + t, round(y) + t, round(w) - 2 * t, round(h) - 2 * t
+        # As on the desktop: 2 device pixels a ring at 100 %, wider with the zoom.
+        zoom = s / self.js('return devicePixelRatio')
+        ring = max(2, math.floor(2 * zoom + 0.5))
+        screen = Screen(self.driver)
+        name = {'#000000': 'K', '#ffffff': 'W'}
+        edges = []
+        for i in range(2 * ring):
+            edges.append(''.join(name.get(screen(*p), '.') for p in (
+                (x + i, y + h // 2), (x + w - 1 - i, y + h // 2), (x + w // 2, y + i),
+                (x + w // 2, y + h - 1 - i))))
+        return ''.join(edges), 'KKKK' * ring + 'WWWW' * ring
+
+    def test_the_focus_mark_is_the_desktops_on_whole_pixels(self):
+        # The window opens with the mark on the first bar, as on the desktop.
+        seen, wanted = self.mark('HScroll1')
+        self.assertEqual(seen, wanted)
+        # The examples: the button disables itself and hands the focus on, as it came, by a click.
+        self.click('Command5')
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command6')
+        self.assertNotEqual(*self.mark('Command6'), 'a click gives no mark')
+        ActionChains(self.driver).send_keys(Keys.SHIFT).perform()
+        self.assertEqual(*self.mark('Command6'), 'until a key is pressed')
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(0)')
+        self.assertEqual(*self.mark('Label7(0)', inset=1), "inside the swatch's border")
+        self.assertNotEqual(*self.mark('Command6'), 'the mark goes with the focus')
+
+
+class SharpAt100(Sharp, Page):
+    scale = 1
+
+
+class SharpAt125(Sharp, Page):
+    scale = 1.25
+
+
+class SharpAt150(Sharp, Page):
+    scale = 1.5
+
+
+class SharpAt200(Sharp, Page):
+    scale = 2
+
+
+class SharpAt300(Sharp, Page):
+    scale = 3
+
+
 class OfflineFile(Page):
     def url(self):
         return (pathlib.Path(SITE).resolve() / 'velmo-sin-conexion.html').as_uri()
@@ -479,6 +954,151 @@ class OfflineFile(Page):
         screen = Screen(self.driver)
         self.assertEqual(screen(147, 240), '#000000')
         self.assertEqual(screen(55, 147), '#000300')
+
+
+class Menu(Page):
+    ENTRIES = [  # role, text, checked at first
+        ('menuitemradio', 'Visión normal', 'true'), ('menuitemradio', 'Protanopía', 'false'),
+        ('menuitemradio', 'Deuteranopía', 'false'), ('menuitemradio', 'Tritanopía', 'false'),
+        ('menuitemradio', 'Acromatopsia', 'false'),
+        ('menuitem', 'Qué es la visión normal', None), ('menuitem', 'Qué es la protanopía', None),
+        ('menuitem', 'Qué es la deuteranopía', None), ('menuitem', 'Qué es la tritanopía', None),
+        ('menuitem', 'Qué es la acromatopsia', None),
+        ('menuitem', 'Ampliar', None), ('menuitem', 'Reducir', None),
+        ('menuitem', 'Tamaño normal', None), ('menuitemcheckbox', 'Pantalla completa', 'false'),
+        ('menuitem', 'Retos', None),
+    ]
+
+    def entries(self):
+        return self.js('return [...document.querySelectorAll(".velmo-menu-entry")].map((e) =>'
+                       ' [e.getAttribute("role"), e.getAttribute("aria-label"),'
+                       '  e.getAttribute("aria-checked")])')
+
+    def menu_open(self):
+        return self.js('const m = document.querySelector(".velmo-menu");'
+                       'return !!m && !m.hidden')
+
+    def focused(self):
+        return self.js('const e = document.activeElement;'
+                       'return e.dataset.name || e.id || e.getAttribute("aria-label")')
+
+    def choose(self, text):
+        """Opens the menu with Shift + F10 and goes down to the entry with the arrows."""
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT) \
+            .perform()
+        for _ in range(20):
+            if self.focused() == text:
+                break
+            ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.focused(), text)
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+
+    def test_a_right_click_the_keys_and_the_button_open_it(self):
+        openers = [
+            ('right click on the seen colour',
+             lambda: ActionChains(self.driver).context_click(self.c('Shape2')).perform(),
+             'HScroll1'),
+            ('Shift + F10 on a bar',
+             lambda: ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10)
+             .key_up(Keys.SHIFT).perform(), 'HScroll1'),
+            ('the button beside the window',
+             lambda: self.driver.find_element(By.ID, 'velmo-menu-button').send_keys(Keys.ENTER),
+             'velmo-menu-button'),
+        ]
+        for what, open_it, back_to in openers:
+            with self.subTest(what):
+                open_it()
+                self.assertTrue(self.menu_open())
+                self.assertEqual(self.entries(), [list(e) for e in self.ENTRIES])
+                self.assertEqual(self.focused(), 'Visión normal', 'the first entry is current')
+                ActionChains(self.driver).send_keys(Keys.END).perform()
+                self.assertEqual(self.focused(), 'Retos')
+                ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+                self.assertEqual(self.focused(), 'Visión normal', 'round the end')
+                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+                self.assertFalse(self.menu_open())
+                self.assertEqual(self.focused(), back_to, 'the focus back where it was')
+
+    def test_a_view_an_explanation_and_the_pages_own_commands(self):
+        self.choose('Protanopía')
+        self.assertFalse(self.menu_open())
+        self.assertTrue(self.c('Label19').is_displayed())
+        self.assertEqual(self.caption('Label19').strip(), 'Vista: protanopía')
+        self.assertEqual(self.spoken('Label19'), 'Vista, protanopía')
+        self.choose('Qué es la tritanopía')
+        box = self.c('Text1').find_element(By.TAG_NAME, 'textarea')
+        self.assertTrue(box.get_attribute('value').startswith('Tritanopía\n\nFaltan los conos'))
+        self.assertEqual(self.rect('Text1'), [3, 20, 360, 333], 'below the note')
+        # A command that is the page's: whatever part of the page does it is called.
+        self.js('window.asked = []; Velmo.commands.zoomIn = { run: () => asked.push("zoomIn") };')
+        self.choose('Ampliar')
+        self.assertEqual(self.js('return asked'), ['zoomIn'])
+        self.choose('Visión normal')
+        self.assertFalse(self.c('Label19').is_displayed())
+
+
+class Views(Page):
+    # The colours each view paints, as the core's model gives them (see tests/vision_test.cpp):
+    # orange, red, the eye's wheat; greys stay as they are.
+    SEEN = {
+        'normal': ('#ff8000', '#ff0000', '#f5deb3'),
+        'protanopia': ('#a69100', '#6d5f00', '#e9ddb0'),
+        'deuteranopia': ('#c4ae00', '#a39000', '#efe3b4'),
+        'tritanopia': ('#ff626d', '#ff000f', '#ffd6d2'),
+        'acromatopsia': ('#a3a3a3', '#7f7f7f', '#e0e0e0'),
+    }
+    NAMES = {'normal': 'Visión normal', 'protanopia': 'Protanopía',
+             'deuteranopia': 'Deuteranopía', 'tritanopia': 'Tritanopía',
+             'acromatopsia': 'Acromatopsia'}
+
+    def choose(self, word):
+        self.driver.find_element(By.ID, 'velmo-menu-button').click()
+        self.driver.find_element(
+            By.CSS_SELECTOR, f'.velmo-menu-entry[aria-label="{self.NAMES[word]}"]').click()
+
+    def test_each_view_paints_the_seen_colour_a_swatch_and_the_pictures(self):
+        self.click('Command5')
+        self.click('Label7(8)')  # orange; the first example is red
+        for word, (orange, red, wheat) in self.SEEN.items():
+            with self.subTest(word):
+                self.choose(word)
+                screen = Screen(self.driver)
+                self.assertEqual(screen(324, 78), orange, 'the seen colour')
+                self.assertEqual(screen(60, 150), red, 'the first example')
+                self.assertEqual(screen(228, 52), wheat, 'the eye picture')
+                self.assertEqual(screen(200, 10), '#c0c0c0', 'the window: a grey stays')
+                self.assertEqual(self.c('Label19').is_displayed(), word != 'normal')
+        self.choose('protanopia')
+        self.shoot('vista.png')
+
+    def test_the_true_colours_stay_in_the_files_the_bars_and_the_words(self):
+        self.choose('deuteranopia')
+        self.click('Command5')
+        self.click('Label7(8)')
+        self.click('Command6')
+        self.click('Command3')
+        self.assertEqual(self.stored(), ' 255, 128, 0\r\n')
+        self.assertEqual([self.bar_value(f'HScroll{i}') for i in (1, 2, 3)], [255, 128, 0])
+        self.assertEqual(self.swatch(0), 'rgb(196, 174, 0)', 'painted as that eye sees it')
+        self.assertEqual(self.c('Label7(0)').get_attribute('aria-label'),
+                         'Color guardado 1, naranja, rojo 255, verde 128, azul 0')
+        self.assertEqual(self.c('Shape2').get_attribute('aria-label'),
+                         'Color visto, naranja, rojo 255, verde 128, azul 0')
+        self.assertIsNone(self.c('Shape2').get_attribute('aria-description'))
+
+    def test_the_address_chooses_the_view_for_the_visit(self):
+        open_page(self.driver, self.url() + '?vision=acromatopsia')
+        self.zoom_keys('0')
+        self.assertEqual(self.caption('Label19').strip(), 'Vista: acromatopsia')
+        self.assertEqual(Screen(self.driver)(30, 50), '#7f7f7f', 'the red light\'s label in grey')
+        open_page(self.driver, self.url() + '?vision=daltonismo')
+        self.zoom_keys('0')
+        self.assertFalse(self.c('Label19').is_displayed())
+        self.assertEqual(Screen(self.driver)(30, 50), '#ff0000')
+        self.assertIn('la vista «daltonismo» no es normal, protanopia',
+                      self.driver.find_element(By.ID, 'velmo-notes').text)
+        open_page(self.driver, self.url())
+        self.assertFalse(self.c('Label19').is_displayed(), 'nothing is remembered')
 
 
 def main():

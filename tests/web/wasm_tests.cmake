@@ -20,7 +20,7 @@ target_link_libraries(velmo_wasm_test_support PUBLIC velmo_ui velmo_forms velmo_
 include(${CMAKE_CURRENT_LIST_DIR}/wasm_test_names.cmake)
 foreach(name ${VELMO_WASM_TESTS})
   add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/${name}.cpp)
-  target_link_libraries(${name} PRIVATE velmo_ui velmo_challenges velmo_wasm_test_support
+  target_link_libraries(${name} PRIVATE velmo_ui velmo_challenges velmo_forms_web velmo_wasm_test_support
     velmo_wasm_gtest velmo_options)
   set_target_properties(${name} PROPERTIES SUFFIX .wasm)
   # With an optimisation level on the link line, clang hands each linked module to binaryen's
