@@ -17,12 +17,20 @@ add_library(velmo_wasm_test_support STATIC ${PROJECT_SOURCE_DIR}/tests/support/m
 target_include_directories(velmo_wasm_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(velmo_wasm_test_support PUBLIC velmo_ui velmo_forms velmo_options)
 
+# GoogleTest and the standard headers, parsed once for all the tests, as in the desktop's build.
+file(CONFIGURE OUTPUT wasm_test_pch.cpp CONTENT "// Only the precompiled header's own compile.\n")
+add_library(velmo_wasm_test_pch OBJECT ${CMAKE_CURRENT_BINARY_DIR}/wasm_test_pch.cpp)
+target_link_libraries(velmo_wasm_test_pch PRIVATE velmo_wasm_gtest velmo_options)
+target_precompile_headers(velmo_wasm_test_pch PRIVATE <gtest/gtest.h> <algorithm> <array>
+  <cstdint> <functional> <optional> <string> <string_view> <vector>)
+
 include(${CMAKE_CURRENT_LIST_DIR}/wasm_test_names.cmake)
 foreach(name ${VELMO_WASM_TESTS})
   add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/${name}.cpp)
   target_link_libraries(${name} PRIVATE velmo_ui velmo_challenges velmo_forms_web velmo_wasm_test_support
     velmo_wasm_gtest velmo_options)
   set_target_properties(${name} PROPERTIES SUFFIX .wasm)
+  target_precompile_headers(${name} REUSE_FROM velmo_wasm_test_pch)
   # With an optimisation level on the link line, clang hands each linked module to binaryen's
   # wasm-opt whenever that is installed: four seconds a test, for tests that gain nothing by it, and
   # a test that would differ from one machine to the next. The last -O wins.
