@@ -20,8 +20,9 @@ rules=(
     "app|ui challenges palette forms model forms/qt forms/posix assets|qt"
     "app/web|ui challenges palette forms model forms/web|"
 )
-# Folders whose sources may include anything: they are not part of the program.
-unchecked='^(tests|bench|build[^/]*|\.git|\.cache)(/|$)'
+# Folders whose sources may include anything: they are not part of the program (node_modules
+# holds the npm packages of the tests).
+unchecked='^(tests|bench|build[^/]*|node_modules|\.git|\.cache)(/|$)'
 project_folders='^(model|palette|challenges|forms|ui|app|assets)/'
 
 rule_for() {  # rule_for FOLDER: prints "allowed|qt" for the folder, or fails when it has no row

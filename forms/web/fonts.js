@@ -1,6 +1,17 @@
 // The faces and colours of the page: the faces shipped with it stand for the ones the window asks
 // for, and the module sends every colour as the word red + 256 green + 65536 blue.
 'use strict';
+/**
+ * A canvas's 2D context: every browser the page runs in has one.
+ * @param {HTMLCanvasElement} canvas
+ * @returns {CanvasRenderingContext2D}
+ */
+Velmo.context2d = (canvas) => {
+  const context = canvas.getContext('2d');
+  if (!context) throw new Error('velmo: the browser draws no canvas');
+  return context;
+};
+
 Velmo.colour = (word) => `rgb(${word & 0xff},${(word >>> 8) & 0xff},${(word >>> 16) & 0xff})`;
 
 // The CSS font of a control's `font` (face, bold) at `pixels`, or in the narrow face that stands in
@@ -13,9 +24,10 @@ Velmo.fontCss = (font, pixels, narrow = false) => {
 // How wide a text is in one of those faces, in the page's pixels: the module fits the captions
 // and the text box by it.
 Velmo.textAdvance = (() => {
+  /** @type {CanvasRenderingContext2D | null} */
   let context = null;
   return (text, font, pixels, narrow) => {
-    context = context || document.createElement('canvas').getContext('2d');
+    context = context || Velmo.context2d(document.createElement('canvas'));
     context.font = Velmo.fontCss(font, pixels, narrow);
     return context.measureText(text).width;
   };

@@ -9,8 +9,10 @@ Velmo.Notes = class {
     this.root = root;
     this.look = look;
     this.place = place;
+    /** @type {HTMLElement | null} */
     this.note = null;
-    this.timer = null;
+    /** @type {number | undefined} */
+    this.timer = undefined;
   }
 
   tell(notices, rectOf, onNotice) {
@@ -21,22 +23,23 @@ Velmo.Notes = class {
     const near = notices.reduce((found, n) => (n.near >= 0 ? n.near : found), -1);
     if (near < 0) return;
     const lines = notices.filter((n) => n.near === near).map((n) => n.text);
-    if (!this.note) {
-      this.note = document.createElement('div');
-      this.note.className = 'velmo-note';
-      this.note.setAttribute('role', 'alert');
-      this.note.style.padding = this.look.padding + 'px';
-      this.note.style.maxWidth = this.look.widest + 'px';
-      this.note.addEventListener('mousedown', () => { this.note.hidden = true; });
-      this.root.append(this.note);  // last, so it lies over every control
+    let note = this.note;
+    if (!note) {
+      const made = document.createElement('div');
+      made.className = 'velmo-note';
+      made.setAttribute('role', 'alert');
+      made.style.padding = this.look.padding + 'px';
+      made.style.maxWidth = this.look.widest + 'px';
+      made.addEventListener('mousedown', () => { made.hidden = true; });
+      this.root.append(made);  // last, so it lies over every control
+      note = this.note = made;
     }
-    const note = this.note;
     note.textContent = lines.join('\n');
     note.hidden = false;
     const [x, y] = this.place(rectOf(near), note.offsetWidth, note.offsetHeight);
     note.style.left = x + 'px';
     note.style.top = y + 'px';
     clearTimeout(this.timer);
-    this.timer = setTimeout(() => { note.hidden = true; }, this.look.milliseconds);
+    this.timer = setTimeout(() => { if (note) note.hidden = true; }, this.look.milliseconds);
   }
 };

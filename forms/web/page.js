@@ -8,13 +8,24 @@ Velmo.decimalSeparator = () => {
   return separator.length === 1 && separator.charCodeAt(0) < 0x80 ? separator : '.';
 };
 
+/**
+ * The element of the page with this id: the page's own HTML holds each one asked for.
+ * @param {string} id
+ * @returns {HTMLElement}
+ */
+Velmo.byId = (id) => {
+  const element = document.getElementById(id);
+  if (!element) throw new Error(`velmo: the page has no #${id}`);
+  return element;
+};
+
 Velmo.base64Bytes = (text) => {
   const chars = atob(text);
   return Velmo.Files.toBytes(chars);
 };
 
 Velmo.note = (text) => {
-  const notes = document.getElementById('velmo-notes');
+  const notes = Velmo.byId('velmo-notes');
   const line = document.createElement('p');
   line.textContent = text;
   notes.append(line);
@@ -33,7 +44,7 @@ Velmo.start = async (assets) => {
   const program = await Velmo.load(await assets.module(), files, onError, Velmo.textAdvance);
   performance.mark('velmo-module');
   await assets.fonts;  // captions are measured in the shipped faces
-  const client = document.getElementById('velmo-client');
+  const client = Velmo.byId('velmo-client');
   const renderer = new Velmo.Renderer(program, assets.pictures, client);
   renderer.onNotice = Velmo.note;
   program.start(screen.width || 1024, separator.charCodeAt(0), renderer.scale);
@@ -43,8 +54,9 @@ Velmo.start = async (assets) => {
 
   // The icon of the window's title bar and of the page's tab.
   const icon = renderer.picture('icon16');
-  document.getElementById('velmo-icon').append(icon);
-  document.querySelector('link[rel="icon"]').href =
+  Velmo.byId('velmo-icon').append(icon);
+  const tabIcon = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="icon"]'));
+  tabIcon.href =
     Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
 
   // The first frame on the screen, and each input until its frame is painted.
@@ -62,7 +74,7 @@ Velmo.start = async (assets) => {
   for (const type of ['pointerdown', 'keydown'])
     client.addEventListener(type, () => files.ask(500), true);
 
-  document.getElementById('velmo-download').addEventListener('click', (event) => {
+  Velmo.byId('velmo-download').addEventListener('click', (event) => {
     event.preventDefault();
     let bytes;
     try {
@@ -82,20 +94,20 @@ Velmo.start = async (assets) => {
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   });
 
-  const chooser = document.getElementById('velmo-file');
-  document.getElementById('velmo-load').addEventListener('click', (event) => {
+  const chooser = /** @type {HTMLInputElement} */ (Velmo.byId('velmo-file'));
+  Velmo.byId('velmo-load').addEventListener('click', (event) => {
     event.preventDefault();
     chooser.click();
   });
   chooser.addEventListener('change', async () => {
-    const file = chooser.files[0];
+    const file = chooser.files && chooser.files[0];
     chooser.value = '';
     if (!file) return;
     const limit = program.readLimit();  // as on the desktop, a read takes no more
     let bytes;
     try {
       bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
-    } catch (e) {
+    } catch {
       Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
       return;
     }

@@ -13,6 +13,17 @@ Velmo.Renderer = class {
     // The canvases are whole device pixels: the page's scale is the screen's, rounded.
     this.scale = Math.max(1, Math.round(window.devicePixelRatio || 1));
     this.tips = new Velmo.Tips();
+    // Made from the first frame, which describes the whole window.
+    /** @type {InstanceType<typeof Velmo.Keyboard> | null} */
+    this.keyboard = null;
+    /** @type {InstanceType<typeof Velmo.Surface> | null} */
+    this.surface = null;
+    /** @type {InstanceType<typeof Velmo.Notes> | null} */
+    this.notes = null;
+    /** @type {((started: number) => void) | null} */
+    this.onInput = null;
+    /** @type {((text: string) => void) | null} */
+    this.onNotice = null;
   }
 
   // Input for control `index`, by the module's name for it: gives whether the control took it.
@@ -26,7 +37,7 @@ Velmo.Renderer = class {
 
   // A key pressed on control `index`: the browser keeps the keys that the control does not take.
   sendKey(index, event) {
-    const code = this.keyboard.code(event);
+    const code = this.keyboard && this.keyboard.code(event);
     if (code !== undefined && this.send(index, 'key', code)) event.preventDefault();
   }
 
@@ -34,14 +45,16 @@ Velmo.Renderer = class {
 
   apply(frame) {
     if (frame.window) this.build(frame);
+    const { surface, notes, keyboard } = this;
+    if (!surface || !notes || !keyboard) throw new Error('velmo: a frame before the first');
     for (const change of frame.controls) {
       const view = this.views[change.index];
       Object.assign(view.state, change);
       this.show(view, change);
     }
-    if (frame.surface) this.surface.paint(frame.surface);
-    if (frame.notices) this.notes.tell(frame.notices, (i) => this.views[i].state.rect, this.onNotice);
-    this.keyboard.apply(frame);
+    if (frame.surface) surface.paint(frame.surface);
+    if (frame.notices) notes.tell(frame.notices, (i) => this.views[i].state.rect, this.onNotice);
+    keyboard.apply(frame);
   }
 
   build(frame) {
@@ -73,6 +86,8 @@ Velmo.Renderer = class {
     const [x, y, w, h] = control.rect;
     Object.assign(element.style, { left: x + 'px', top: y + 'px', width: w + 'px',
                                    height: h + 'px' });
+    /** @type {{element: HTMLElement, state: any, focusTarget: HTMLElement | null, index: number,
+     *          [part: string]: any}} */
     const view = { element, state: { ...control }, focusTarget: null, index: control.index };
     const index = control.index;
     switch (control.kind) {

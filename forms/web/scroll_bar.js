@@ -67,11 +67,12 @@ Velmo.ScrollBar = class {
     event.preventDefault();
     this.element.focus();
     this.send.step(direction);
-    let timer = setTimeout(function repeat() {
+    const repeat = () => {
       if (!goOn()) return;
       this.send.step(direction);
-      timer = setTimeout(repeat.bind(this), 50);
-    }.bind(this), 500);
+      timer = setTimeout(repeat, 50);
+    };
+    let timer = setTimeout(repeat, 500);
     const stop = () => {
       clearTimeout(timer);
       window.removeEventListener('mouseup', stop);

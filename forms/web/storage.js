@@ -51,8 +51,9 @@ Velmo.Files = class {
       window.localStorage.setItem(Velmo.Files.key(name), Velmo.Files.toChars(bytes));
       return 0;
     } catch (e) {
-      if (e && e.name === 'QuotaExceededError') return -3;
-      if (e && e.name === 'SecurityError') return -2;
+      const why = e instanceof DOMException ? e.name : '';
+      if (why === 'QuotaExceededError') return -3;
+      if (why === 'SecurityError') return -2;
       return -5;
     }
   }

@@ -13,7 +13,7 @@ Velmo.Surface = class {
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
     root.append(canvas);
-    this.context = canvas.getContext('2d');
+    this.context = Velmo.context2d(canvas);
     this.window = window;
     this.scale = scale;
   }

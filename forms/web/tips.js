@@ -1,7 +1,11 @@
 // Tool tips show while the pointer rests on a control, as on the desktop.
 'use strict';
 Velmo.Tips = class {
-  constructor() { this.tip = null; }
+  constructor() {
+    /** @type {{view: any, x: number, y: number, element: HTMLElement | null,
+     *          timer?: number} | null} */
+    this.tip = null;
+  }
 
   // A control's element reports the pointer here; `view.state` says its tip and whether it shows.
   follow(view) {
@@ -44,7 +48,7 @@ Velmo.Tips = class {
   }
   refresh() {
     const tip = this.tip;
-    if (!tip.element) return;
+    if (!tip || !tip.element) return;
     if (!tip.view.state.toolTip || !tip.view.state.visible) return this.end(tip.view);
     tip.element.textContent = tip.view.state.toolTip;
   }

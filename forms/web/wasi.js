@@ -4,11 +4,33 @@
 'use strict';
 const Velmo = {};
 
+/**
+ * What the module exports (app/web/main.cpp): pointers and lengths are numbers of its memory.
+ * @typedef {object} ModuleExports
+ * @property {WebAssembly.Memory} memory
+ * @property {() => void} _initialize
+ * @property {(size: number) => number} velmo_alloc
+ * @property {(ptr: number) => void} velmo_free
+ * @property {(screenWidth: number, separator: number, scalePercent: number) => void} velmo_start
+ * @property {(index: number, input: number, value: number) => number} velmo_event
+ * @property {(focused: number) => number} velmo_frame
+ * @property {() => number} velmo_frame_data
+ * @property {(index: number, room: number) => number} velmo_fit_text
+ * @property {(x: number, y: number, w: number, h: number, width: number, height: number,
+ *             windowWidth: number, windowHeight: number) => number} velmo_place_note
+ * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_colours
+ * @property {() => number} velmo_refusal
+ * @property {() => number} velmo_read_limit
+ * @property {() => number} velmo_locked
+ */
+
 // `measure(text, font, pixels, narrow)` is how wide a text is in the page's faces.
-Velmo.load = async (bytes, files, onError, measure) => {
-  const module = await WebAssembly.compile(bytes);
-  let memory = null;
-  let exports = null;
+Velmo.load = async (moduleBytes, files, onError, measure) => {
+  const module = await WebAssembly.compile(moduleBytes);
+  /** @type {WebAssembly.Memory} */
+  let memory;
+  /** @type {ModuleExports} */
+  let exports;
   const u8 = () => new Uint8Array(memory.buffer);
   const view = () => new DataView(memory.buffer);
   const utf8 = new TextDecoder('utf-8');
@@ -62,16 +84,18 @@ Velmo.load = async (bytes, files, onError, measure) => {
     // A change that could not run now runs again once the page holds the lock of its files.
     file_lock() { return files.lock(() => exports.velmo_locked()); },
   };
+  /** @type {Record<string, Record<string, Function>>} */
   const provided = { velmo, wasi_snapshot_preview1: wasi };
+  /** @type {Record<string, Record<string, Function>>} */
   const imports = {};
   for (const { module: from, name } of WebAssembly.Module.imports(module)) {
-    const own = provided[from] && provided[from][name];
+    const own = Object.hasOwn(provided, from) && provided[from][name];
     if (!own) throw new Error(`velmo: the module asks for ${from}.${name}, which the page lacks`);
     imports[from] = imports[from] || {};
     imports[from][name] = own;
   }
   const instance = await WebAssembly.instantiate(module, imports);
-  exports = instance.exports;
+  exports = /** @type {ModuleExports} */ (/** @type {unknown} */ (instance.exports));
   memory = exports.memory;
   exports._initialize();
 

@@ -29,7 +29,7 @@ Velmo.xpmCanvas = (source, drawn) => {
   canvas.height = height;
   canvas.style.width = Math.floor(width / drawn + 0.5) + 'px';
   canvas.style.height = Math.floor(height / drawn + 0.5) + 'px';
-  const context = canvas.getContext('2d');
+  const context = Velmo.context2d(canvas);
   const image = context.createImageData(width, height);
   const pixels = new Uint32Array(image.data.buffer);
   for (let y = 0; y < height; ++y) {

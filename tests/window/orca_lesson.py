@@ -1,0 +1,193 @@
+"""Plays a lesson on the keyboard while Orca reads the program, and checks what reached speech.
+
+Arguments: the file where speech lands (one text a line, after its time in seconds) and Orca's
+output. Each step's keys are typed, then the step waits until speech has been quiet for a moment;
+the texts said meanwhile must hold the step's expected texts in order, and each of the program's
+announcements must be said exactly as often as the lesson asks for it. Orca's own words (role
+names, the keys it echoes) are not relied on: they follow Orca's language.
+Exits 77 when Orca does not speak at all, 1 on the first wrong answer, naming it.
+"""
+import re
+import subprocess
+import sys
+import time
+
+SPOKEN, ORCA_OUT = sys.argv[1], sys.argv[2]
+QUIET = 0.9  # seconds of silence that end a step; the program's own pause is half a second
+KEY_GAP = 0.2
+
+
+def fail(what):
+    print("FAIL: " + what, file=sys.stderr)
+    sys.exit(1)
+
+
+def spoken():
+    """Every text said so far, as (time, text)."""
+    try:
+        with open(SPOKEN, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return []
+    said = []
+    for line in lines:
+        stamp, _, text = line.partition(" ")
+        try:
+            said.append((float(stamp), text.strip()))
+        except ValueError:  # a text that spans lines goes on the one before
+            if said:
+                said[-1] = (said[-1][0], said[-1][1] + " " + line.strip())
+    return said
+
+
+def settle(since, least=0.0, limit=10.0):
+    """Waits until nothing new was said for QUIET seconds (and at least `least` after `since`)."""
+    count, last = len(spoken()), time.time()
+    while time.time() - since < limit:
+        time.sleep(0.05)
+        now = len(spoken())
+        if now != count:
+            count, last = now, time.time()
+        elif time.time() - last >= QUIET and time.time() - since >= least:
+            return
+    # Speech that never rests is itself a fault: said over and over, or far behind.
+
+
+def joined(texts):
+    """Texts as one line, the way a listener hears them: sentences split by the synthesiser
+    are joined again, blanks squeezed, the full stops that Orca adds kept."""
+    return re.sub(r"\s+", " ", " ".join(texts)).strip()
+
+
+def wait_for_orca():
+    end = time.time() + 30
+    while time.time() < end:
+        said = [text for _, text in spoken()]
+        if any("Luz roja" in text for text in said):
+            return
+        time.sleep(0.1)
+    if not spoken():
+        with open(ORCA_OUT, encoding="utf-8", errors="replace") as f:
+            why = f.read().strip().splitlines()
+        print("skipped: Orca did not speak; it said: " + (why[-1] if why else "nothing"))
+        sys.exit(77)
+    fail("Orca never read the red light's bar; it said " + str([t for _, t in spoken()]))
+
+
+def press(keys):
+    for key in keys.split():
+        subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(KEY_GAP)
+
+
+# The program's announcements in this lesson; each step says each of them as often as it expects
+# it, and no other step says it.
+SEEN_255 = "Color visto, rojo 255, verde 0, azul 0."
+SEEN_254 = "Color visto, rojo 254, verde 0, azul 0."
+SEEN_128 = "Color visto, rojo 254, verde 128, azul 0."
+CYAN_1 = "Parte de la tinta cian, 100 por ciento. Mezcla en la cubeta, rojo 0, verde 255, azul 255."
+EXAMPLES = "Se ven los 11 ejemplos de color."
+PICKED_5 = ("Ejemplo 5 elegido. Color visto, rojo 255, verde 0, azul 255. "
+            "Tintas estimadas, cian 0, amarillo 0, magenta 100.")
+SAVED_2 = "Color guardado 2, rojo 255, verde 0, azul 255."
+PICKED_2 = ("Color guardado 2 elegido. Color visto, rojo 255, verde 0, azul 255. "
+            "Tintas estimadas, cian 0, amarillo 0, magenta 100.")
+DELETED_2 = "Color guardado 2 eliminado, rojo 255, verde 0, azul 255."
+THEORY = "Información abierta, la teoría de la mezcla aditiva y de la sustractiva."
+CLOSED = "Información cerrada."
+ANNOUNCEMENTS = [SEEN_255, SEEN_254, SEEN_128, CYAN_1, EXAMPLES, PICKED_5, SAVED_2, PICKED_2, DELETED_2,
+        THEORY, CLOSED]
+
+# label, keys, the texts heard in this order (focus speech by the control's name alone)
+LESSON = [
+    ("the red light to its end", "End", ["255", SEEN_255]),
+    ("one step back", "Left", ["254", SEEN_254]),
+    ("on to the green light", "Tab", ["Luz verde"]),
+    # the 128 presses: a step of its own below
+    ("two stops on, heard both", "Tab Tab", ["Luz azul", "Tinta cian"]),
+    ("the cyan ink one up", "Right", ["1", CYAN_1]),
+    ("on to the examples and show them",
+     "Tab Tab Tab Tab Tab Tab space",
+     ["Tinta amarilla", "Tinta magenta", "Información", "Acerca de Velmo", "Guardar color visto",
+      "Ejemplos de color", "Cerrar ejemplos", EXAMPLES]),
+    ("into the palette", "Tab", ["Paleta", "Ejemplo 1, rojo 255, verde 0, azul 0"]),
+    ("on to example 5", "Right Right Right Right", ["Ejemplo 5, rojo 255, verde 0, azul 255"]),
+    ("example 5 picked", "Return", [PICKED_5]),
+    ("back to the save button", "shift+Tab shift+Tab", ["Cerrar ejemplos", "Guardar color visto"]),
+    ("the seen colour saved", "space", [SAVED_2]),
+    # The swatch says what it holds, in the very words of the save.
+    ("into the palette again", "Tab Tab", ["Ejemplos de color", SAVED_2]),
+    ("the saved colour picked", "Return", [PICKED_2]),
+    ("back to the delete button", "shift+Tab shift+Tab", ["Eliminar color seleccionado"]),
+    ("the colour deleted", "space", ["Ejemplos de color", DELETED_2]),
+    ("back to the information", "shift+Tab shift+Tab shift+Tab", ["Información"]),
+    ("the theory opened", "space", [THEORY]),
+    ("on to the close picture and close", "Tab Tab Return", ["Cerrar información", CLOSED]),
+]
+
+
+def check_step(label, keys, expected, texts):
+    heard = joined(texts)
+    at = 0
+    for want in expected:
+        found = heard.find(want, at)
+        if found < 0:
+            fail(f"{label} [{keys}]: '{want}' not heard in order; heard: {heard!r}")
+        at = found + len(want)
+    # No announcement repeated, none from an earlier step said late.
+    for text in ANNOUNCEMENTS:
+        if heard.count(text) != expected.count(text):
+            fail(f"{label} [{keys}]: '{text}' said {heard.count(text)} times, not "
+                 f"{expected.count(text)}; heard: {heard!r}")
+    print(f"=== {label} [{keys}]\n    {heard}")
+
+
+def main():
+    wait_for_orca()
+    settle(time.time())
+
+    def step(label, keys, expected):
+        start = len(spoken())
+        begun = time.time()
+        press(keys)
+        settle(begun, least=0.8)
+        check_step(label, keys, expected, [t for _, t in spoken()[start:]])
+
+    for label, keys, expected in LESSON[:3]:
+        step(label, keys, expected)
+
+    # 128 presses, 60 ms apart: the values may come in a hurry, the seen colour only after them.
+    start = len(spoken())
+    for _ in range(128):
+        subprocess.run(["xdotool", "key", "Right"], check=True)
+        time.sleep(0.06)
+    last_key = time.time()
+    settle(last_key, least=0.8)
+    said = spoken()[start:]
+    values = [(t, text.rstrip(".")) for t, text in said if text.rstrip(".").isdigit()]
+    # Orca passes over values it is behind on, at times the last few too; the seen colour then
+    # tells where the bar stopped.
+    if not values or int(values[-1][1]) < 100:
+        fail(f"128 presses: the values said stop short: {[x for _, x in said]}")
+    seen = [t for t, text in said if text == SEEN_128]
+    if len(seen) != 1 or seen[0] < values[-1][0]:
+        fail(f"128 presses: the seen colour not said once after the values: {[x for _, x in said]}")
+    if seen[0] < last_key + 0.4:
+        fail(f"128 presses: the seen colour came {seen[0] - last_key:.2f} s after the last key, "
+             "while keys might still come")
+    delay = values[-1][0] - last_key
+    print(f"=== the green light to 128 [repeat 128 Right]\n    {len(values)} values said, "
+          f"the last {delay:.2f} s after the last key; then '{SEEN_128}'")
+    if delay > 1.5:
+        fail(f"128 presses: Orca was {delay:.2f} s behind the keys")
+
+    for label, keys, expected in LESSON[3:]:
+        step(label, keys, expected)
+
+    for _, text in spoken():
+        if ":" in text:
+            fail(f"'{text}' holds a colon, which is read out")
+    print("orca lesson: every step heard as it should be")
+
+
+main()
