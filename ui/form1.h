@@ -17,6 +17,9 @@ public:
     // The palette reads and writes its colour files through `files`; the share labels write
     // their fractions with `decimalSeparator`, the user's, which the binding looks up.
     Form1(forms::FileSystem& files, char decimalSeparator);
+    // The user's separator, once the binding has it: a page opens its window before it asks the
+    // browser, which takes a while. The shares show it from now on.
+    void setDecimalSeparator(char separator);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -72,7 +75,7 @@ public:
     std::vector<forms::Control*> allControls();
 
 private:
-    const char decimalSeparator_;
+    char decimalSeparator_;
 
     // The controls from the layout's rows, and what they say at first (layout.cpp).
     void layOut();

@@ -61,6 +61,12 @@ __attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixel
     program->view.start(screenWidthPixels, scalePercent / 100.0);
 }
 
+// The decimal separator of the browser's language, for the share labels: the page asks for it
+// after the window's first frame, before the first input.
+__attribute__((export_name("velmo_separator"))) void velmoSeparator(int separator) {
+    if (program != nullptr) program->form.setDecimalSeparator(static_cast<char>(separator));
+}
+
 // The user's input for control `index` of the stacking order: 1 when the control took it.
 __attribute__((export_name("velmo_event"))) int velmoEvent(int index, int input, int value) {
     return program != nullptr &&

@@ -19,11 +19,6 @@ Velmo.byId = (id) => {
   return element;
 };
 
-Velmo.base64Bytes = (text) => {
-  const chars = atob(text);
-  return Velmo.Files.toBytes(chars);
-};
-
 Velmo.note = (text) => {
   const notes = Velmo.byId('velmo-notes');
   const line = document.createElement('p');
@@ -33,36 +28,46 @@ Velmo.note = (text) => {
 };
 
 Velmo.start = async (assets) => {
-  // The browser's number formats take a while to load the first time: asked while the module
-  // is on its way.
-  const separator = Velmo.decimalSeparator();
   const files = new Velmo.Files({ colorpre: Velmo.base64Bytes(assets.colorpre) });
+  const pictures = new Velmo.Pictures(assets.sheets);
+  // While the module compiles: the pictures at their own size, which most screens show, are
+  // decoded, the browser's storage is opened and the faces are made ready for measuring, each of
+  // which takes a moment the first time.
+  await Velmo.compiling.promise;
+  pictures.load('');
+  files.open();
+  assets.fonts.then(() => Velmo.readyFaces(), () => {});
   const onError = (line) => {
     console.warn(line);
     Velmo.note(line.replace(/^velmo: /, ''));
   };
-  const program = await Velmo.load(await assets.module(), files, onError, Velmo.textAdvance);
+  const program = await Velmo.load(await assets.module, files, onError, Velmo.textAdvance);
   performance.mark('velmo-module');
   await assets.fonts;  // captions are measured in the shipped faces
   const client = Velmo.byId('velmo-client');
-  const renderer = new Velmo.Renderer(program, assets.pictures, client);
+  const renderer = new Velmo.Renderer(program, pictures, client);
   renderer.onNotice = Velmo.note;
-  program.start(screen.width || 1024, separator.charCodeAt(0), renderer.scale);
-  document.title = 'Mezcla de colores Velmo';
-  renderer.update();
+  // Every share reads "0" until an ink moves, so the window opens before the page asks the
+  // browser for its decimal separator, which takes a while the first time; it is asked after
+  // the first frame, or before, when an input or a file comes first.
+  program.start(screen.width || 1024, '.'.charCodeAt(0), renderer.scale);
+  let separatorKnown = false;
+  const knowSeparator = () => {
+    if (separatorKnown) return;
+    separatorKnown = true;
+    program.separator(Velmo.decimalSeparator().charCodeAt(0));
+    renderer.update();
+  };
+  renderer.beforeInput = knowSeparator;
+  await renderer.first();
   performance.mark('velmo-window');
 
-  // The icon of the window's title bar and of the page's tab.
-  const icon = renderer.picture('icon16');
-  Velmo.byId('velmo-icon').append(icon);
-  const tabIcon = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="icon"]'));
-  tabIcon.href =
-    Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
-
   // The first frame on the screen, and each input until its frame is painted.
-  Velmo.times = { firstFrame: null, inputs: [] };
+  // `kept`: everything a visit needs has been loaded.
+  Velmo.times = { firstFrame: null, inputs: [], kept: true };
   requestAnimationFrame(() => requestAnimationFrame(() => {
     Velmo.times.firstFrame = performance.now();
+    setTimeout(knowSeparator, 0);
   }));
   renderer.onInput = (started) => requestAnimationFrame(() => setTimeout(() => {
     Velmo.times.inputs.push(performance.now() - started);
@@ -111,6 +116,7 @@ Velmo.start = async (assets) => {
       Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
       return;
     }
+    knowSeparator();
     // The module decides and writes, inside the lock that other tabs' changes wait for.
     const refused = await files.exclusive(() => program.loadColours(bytes, file.size > limit));
     renderer.update();

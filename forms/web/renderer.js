@@ -3,8 +3,8 @@
 // module's own pixel, so each edge lies where the desktop puts it.
 'use strict';
 Velmo.Renderer = class {
-  // `program`: the loaded module; `pictures`: XPM text by picture name; `root`: the element that
-  // becomes the window's client area.
+  // `program`: the loaded module; `pictures`: the window's pictures (Velmo.Pictures); `root`: the
+  // element that becomes the window's client area.
   constructor(program, pictures, root) {
     this.program = program;
     this.pictures = pictures;
@@ -24,11 +24,27 @@ Velmo.Renderer = class {
     this.onInput = null;
     /** @type {((text: string) => void) | null} */
     this.onNotice = null;
+    // Runs before the first input reaches the module.
+    /** @type {(() => void) | null} */
+    this.beforeInput = null;
+  }
+
+  // The first frame, once the drawings the module chose for the page's scale are decoded, so
+  // that the window comes with its pictures; where they cannot be had, the pictures' own.
+  async first() {
+    const frame = this.program.frame(-1);
+    const drawing = frame.window.pictures;
+    if (!(await this.pictures.load(drawing.suffix))) {
+      Object.assign(drawing, { suffix: '', percent: 100 });
+      await this.pictures.load('');
+    }
+    this.apply(frame);
   }
 
   // Input for control `index`, by the module's name for it: gives whether the control took it.
   send(index, input, value = 0) {
     const started = performance.now();
+    if (this.beforeInput) this.beforeInput();
     const taken = this.program.event(index, this.codes.input[input], value);
     this.update();
     if (this.onInput) this.onInput(started);
@@ -157,9 +173,7 @@ Velmo.Renderer = class {
 
   // A picture from the drawing the module chose for the page's scale.
   picture(name) {
-    const source = this.pictures[name + this.drawing.suffix];
-    if (!source) return document.createElement('span');
-    return Velmo.xpmCanvas(source, this.drawing.percent / 100);
+    return this.pictures.canvas(name, this.drawing.suffix, this.drawing.percent / 100);
   }
 
   show(view, change) {
@@ -197,12 +211,15 @@ Velmo.Renderer = class {
         const [x, y, w, h] = state.rect;
         Object.assign(element.style, { left: x + 'px', top: y + 'px', width: w + 'px',
                                        height: h + 'px' });
+        // A hidden box takes its text when it is shown: laying out a long text in a text area
+        // is the slowest step of a window's first frame.
+        if (!state.visible) break;
         const text = state.text.replace(/\r\n/g, '\n');
         if (view.box.value !== text) {
           view.box.value = text;
           view.box.scrollTop = 0;
         }
-        if (state.visible && !view.fitted) this.fitTextBox(view);
+        if (!view.fitted) this.fitTextBox(view);
         break;
       }
       default:

@@ -44,6 +44,15 @@ Velmo.Files = class {
     const chars = window.localStorage.getItem(Velmo.Files.key(name));
     return chars === null ? null : Velmo.Files.toBytes(chars);
   }
+  // Opens the browser's storage ahead of the first read; a storage that cannot be opened is told
+  // at that read.
+  open() {
+    try {
+      window.localStorage.getItem(Velmo.Files.key('colora'));
+    } catch {
+      // the read says why
+    }
+  }
   // 0, or the code of why the file keeps its old content.
   replace(name, bytes) {
     if (Object.hasOwn(this.shipped, name)) return -4;

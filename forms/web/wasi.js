@@ -2,7 +2,6 @@
 // functions for the files. Written for this one module, so it needs no library; a module that
 // asks for anything else is refused at once, rather than failing later where it is called.
 'use strict';
-const Velmo = {};
 
 /**
  * What the module exports (app/web/main.cpp): pointers and lengths are numbers of its memory.
@@ -12,6 +11,7 @@ const Velmo = {};
  * @property {(size: number) => number} velmo_alloc
  * @property {(ptr: number) => void} velmo_free
  * @property {(screenWidth: number, separator: number, scalePercent: number) => void} velmo_start
+ * @property {(separator: number) => void} velmo_separator
  * @property {(index: number, input: number, value: number) => number} velmo_event
  * @property {(focused: number) => number} velmo_frame
  * @property {() => number} velmo_frame_data
@@ -24,9 +24,10 @@ const Velmo = {};
  * @property {() => number} velmo_locked
  */
 
-// `measure(text, font, pixels, narrow)` is how wide a text is in the page's faces.
-Velmo.load = async (moduleBytes, files, onError, measure) => {
-  const module = await WebAssembly.compile(moduleBytes);
+// `module`: the compiled module (Velmo.compile); `measure(text, font, pixels, narrow)` is how wide
+// a text is in the page's faces.
+/** @param {WebAssembly.Module} module */
+Velmo.load = async (module, files, onError, measure) => {
   /** @type {WebAssembly.Memory} */
   let memory;
   /** @type {ModuleExports} */
@@ -112,6 +113,7 @@ Velmo.load = async (moduleBytes, files, onError, measure) => {
   return {
     start: (screenWidth, separator, scale) =>
       exports.velmo_start(screenWidth, separator, Math.round(scale * 100)),
+    separator: (separator) => exports.velmo_separator(separator),
     event: (control, input, value) => exports.velmo_event(control, input, value) !== 0,
     frame: (focused) => {
       const length = exports.velmo_frame(focused);

@@ -4,12 +4,15 @@ keyboard, by the elements' state and by the pixels on the screen.
 Usage: page_test.py <site folder> [folder for the screenshots]
 """
 import base64
+import gzip
 import os
 import pathlib
+import re
 import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -21,6 +24,23 @@ from browser import Screen, control, open_page, wait_for
 SITE = None
 SHOTS = None
 SERVER = None
+ASSETS = pathlib.Path(__file__).resolve().parent.parent.parent / 'assets'
+# The controls that show a picture, and its drawing.
+PICTURES = [('Command1', 'command1'), ('Command2', 'command2'), ('Command3', 'command3'),
+            ('Command4', 'command4'), ('Command5', 'command5'), ('Command6', 'command6'),
+            ('Image1', 'eye'), ('Image2', 'eye'), ('Image3', 'close')]
+
+
+def xpm_pixels(path):
+    """The drawing's pixels, row by row, as '#rrggbb', or None where it is transparent."""
+    rows = re.findall(r'"([^"]*)"', path.read_text(encoding='ascii'))
+    width, height, colours, per_pixel = (int(n) for n in rows[0].split()[:4])
+    table = {}
+    for row in rows[1:1 + colours]:
+        value = re.search(r'\bc\s+(\S+)', row[per_pixel:]).group(1)
+        table[row[:per_pixel]] = None if value.lower() == 'none' else value.lower()
+    return [[table[row[x:x + per_pixel]] for x in range(0, width * per_pixel, per_pixel)]
+            for row in rows[1 + colours:1 + colours + height]]
 
 
 def setUpModule():
@@ -92,6 +112,27 @@ class Page(unittest.TestCase):
     def stored(self):
         return self.js('return localStorage.getItem("velmo/colora");')
 
+    def canvas_pixels(self, name):
+        """The pixels of the canvas a control shows its picture in, as xpm_pixels gives them."""
+        rows = self.js(
+            'const shown = arguments[0].querySelector("canvas"), c = document.createElement('
+            '"canvas"); c.width = shown.width; c.height = shown.height;'
+            'const d2 = c.getContext("2d"); d2.drawImage(shown, 0, 0);'
+            'const d = d2.getImageData(0, 0, c.width, c.height).data, rows = [];'
+            'for (let y = 0; y < c.height; ++y) { const row = [];'
+            '  for (let x = 0; x < c.width; ++x) { const i = 4 * (y * c.width + x);'
+            '    row.push(d[i + 3] === 0 ? null : "#" + [d[i], d[i + 1], d[i + 2]]'
+            '      .map((v) => v.toString(16).padStart(2, "0")).join("")); }'
+            '  rows.push(row); } return rows;', self.c(name))
+        return rows
+
+    def check_pictures(self, suffix):
+        """Every picture shows its drawing for the page's scale, pixel for pixel."""
+        for name, drawing in PICTURES:
+            with self.subTest(name):
+                self.assertEqual(self.canvas_pixels(name),
+                                 xpm_pixels(ASSETS / f'{drawing}{suffix}.xpm'))
+
 
 class StartUp(Page):
     def test_every_control_lies_on_the_desktops_pixels(self):
@@ -131,6 +172,20 @@ class StartUp(Page):
         self.assertEqual(self.js('return document.title'), 'Mezcla de colores Velmo')
         self.assertEqual([self.caption(n) for n in ('Label1', 'Label4', 'Label5', 'Label6')],
                          ['0', '0', '0', '0'])
+
+    def test_each_picture_is_its_drawing_pixel_for_pixel(self):
+        self.check_pictures('')
+
+    def test_the_page_with_all_it_loads_is_light(self):
+        # Every file of the site that the browser fetched for the page, gzipped as a server
+        # sends it: a school's network and a pupil's tablet wait for each byte.
+        urls = self.js('return [location.href, ...performance.getEntriesByType("resource")'
+                       '.map((e) => e.name)]')
+        names = {urllib.parse.urlsplit(u).path.lstrip('/') or 'index.html'
+                 for u in urls if u.startswith(SERVER.address)}
+        self.assertIn('velmo.wasm', names)
+        weight = sum(len(gzip.compress((SITE / n).read_bytes(), 9)) for n in names)
+        self.assertLessEqual(weight, 100_000, sorted(names))
 
     def test_the_tab_key_follows_the_desktops_order(self):
         order = []
@@ -445,6 +500,9 @@ class InformationPanel(Page):
 class HighDensity(Page):
     scale = 2
 
+    def test_each_picture_is_the_drawing_made_for_twice_the_pixels(self):
+        self.check_pictures('_2x')
+
     def test_the_pictures_are_the_drawings_made_for_twice_the_pixels(self):
         self.assertEqual(self.rect('Command1'), [48, 360, 33, 25], 'on the same pixels of the page')
         for name, size in [('Command6', [25, 12]), ('Image2', [62, 62])]:
@@ -456,8 +514,10 @@ class HighDensity(Page):
                                          'return [s.width, s.height].map(parseFloat)', canvas), size)
                 # A picture blown up from its own size has every 2 x 2 block of one colour.
                 finer = self.js(
-                    'const c = arguments[0], d = c.getContext("2d")'
-                    '.getImageData(0, 0, c.width, c.height).data; let n = 0;'
+                    'const shown = arguments[0], c = document.createElement("canvas");'
+                    'c.width = shown.width; c.height = shown.height;'
+                    'const d2 = c.getContext("2d"); d2.drawImage(shown, 0, 0);'
+                    'const d = d2.getImageData(0, 0, c.width, c.height).data; let n = 0;'
                     'const at = (x, y) => d.slice(4 * (y * c.width + x), 4 * (y * c.width + x) + 4)'
                     '.join();'
                     'for (let y = 0; y + 1 < c.height; y += 2) for (let x = 0; x + 1 < c.width;'
