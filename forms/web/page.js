@@ -19,12 +19,48 @@ Velmo.byId = (id) => {
   return element;
 };
 
-Velmo.note = (text) => {
-  const notes = Velmo.byId('velmo-notes');
-  const line = document.createElement('p');
-  line.textContent = text;
-  notes.append(line);
-  notes.hidden = false;
+// The notes in the column beside the window.
+Velmo.note = (() => {
+  /** @type {InstanceType<typeof Velmo.SideNotes> | null} */
+  let notes = null;
+  return (text) => {
+    notes = notes || new Velmo.SideNotes(Velmo.byId('velmo-notes'));
+    notes.add(text);
+  };
+})();
+
+/**
+ * The bytes of a file the user picked, no more than `limit` of them (a read takes no more, as on
+ * the desktop), and whether it goes on past them; null when the browser cannot read it.
+ * @param {File} file
+ * @param {number} limit
+ */
+Velmo.readPicked = async (file, limit) => {
+  try {
+    return { bytes: new Uint8Array(await file.slice(0, limit).arrayBuffer()),
+             truncated: file.size > limit };
+  } catch {
+    return null;
+  }
+};
+
+/**
+ * Runs `picked` with the file the user picks after a click on the link `link`.
+ * @param {string} link
+ * @param {string} input
+ * @param {(file: File) => Promise<void>} picked
+ */
+Velmo.offerFile = (link, input, picked) => {
+  const chooser = /** @type {HTMLInputElement} */ (Velmo.byId(input));
+  Velmo.byId(link).addEventListener('click', (event) => {
+    event.preventDefault();
+    chooser.click();
+  });
+  chooser.addEventListener('change', () => {
+    const file = chooser.files && chooser.files[0];
+    chooser.value = '';
+    if (file) picked(file);
+  });
 };
 
 Velmo.start = async (assets) => {
@@ -99,32 +135,60 @@ Velmo.start = async (assets) => {
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   });
 
-  const chooser = /** @type {HTMLInputElement} */ (Velmo.byId('velmo-file'));
-  Velmo.byId('velmo-load').addEventListener('click', (event) => {
-    event.preventDefault();
-    chooser.click();
-  });
-  chooser.addEventListener('change', async () => {
-    const file = chooser.files && chooser.files[0];
-    chooser.value = '';
-    if (!file) return;
-    const limit = program.readLimit();  // as on the desktop, a read takes no more
-    let bytes;
-    try {
-      bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
-    } catch {
-      Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
-      return;
-    }
+  // A colour file in the place of the saved colours: the module says whether it can stand there
+  // and, when it would replace saved colours, what to ask first.
+  Velmo.offerFile('velmo-load', 'velmo-file', async (file) => {
     knowSeparator();
-    // The module decides and writes, inside the lock that other tabs' changes wait for.
-    const refused = await files.exclusive(() => program.loadColours(bytes, file.size > limit));
-    renderer.update();
-    if (refused) {
-      Velmo.note(`no se ha cargado «${file.name}»: ${refused}`);
+    const read = await Velmo.readPicked(file, program.readLimit());
+    if (!read) {
+      Velmo.note(`no se ha cargado «${file.name}»: el navegador no puede leerlo`);
       return;
     }
-    Velmo.note(`«${file.name}» cargado como «colora»`);
+    const plan = program.planColours(file.name, read.bytes, read.truncated);
+    if (plan.refused) {
+      Velmo.note(plan.refused);
+      return;
+    }
+    if (plan.question && !(await Velmo.ask(plan.question))) {
+      Velmo.note(plan.kept);
+      return;
+    }
+    // The module writes, inside the lock that other tabs' changes wait for.
+    const { note } = await files.exclusive(() =>
+      program.loadColours(file.name, read.bytes, read.truncated));
+    renderer.update();
+    if (note) Velmo.note(note);
+  });
+
+  // A teacher's examples in the place of the built-in ones, kept by the browser, and the way
+  // back to the built-in ones, offered while a teacher's are kept.
+  const builtIn = Velmo.byId('velmo-builtin-examples');
+  const showBuiltIn = () => { builtIn.hidden = !files.stored('colorpre'); };
+  showBuiltIn();
+  Velmo.offerFile('velmo-load-examples', 'velmo-examples-file', async (file) => {
+    knowSeparator();
+    const read = await Velmo.readPicked(file, program.readLimit());
+    if (!read) {
+      Velmo.note(`no se han cargado los ejemplos de «${file.name}»: el navegador no puede leerlo`);
+      return;
+    }
+    const { note } = program.loadExamples(file.name, read.bytes, read.truncated);
+    renderer.update();
+    Velmo.note(note);
+    showBuiltIn();
+  });
+  builtIn.addEventListener('click', (event) => {
+    event.preventDefault();
+    knowSeparator();
+    if (!files.remove('colorpre')) {
+      Velmo.note('no se puede volver a los ejemplos incorporados: el navegador no deja usar su ' +
+                 'almacenamiento');
+      return;
+    }
+    Velmo.note(program.examplesDropped());
+    renderer.update();
+    showBuiltIn();
+    Velmo.byId('velmo-load-examples').focus();
   });
   return renderer;
 };

@@ -18,8 +18,14 @@
  * @property {(index: number, room: number) => number} velmo_fit_text
  * @property {(x: number, y: number, w: number, h: number, width: number, height: number,
  *             windowWidth: number, windowHeight: number) => number} velmo_place_note
- * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_colours
- * @property {() => number} velmo_refusal
+ * @property {(name: number, nameLength: number, ptr: number, length: number,
+ *             truncated: number) => void} velmo_plan_colours
+ * @property {(name: number, nameLength: number, ptr: number, length: number,
+ *             truncated: number) => number} velmo_load_colours
+ * @property {(name: number, nameLength: number, ptr: number, length: number,
+ *             truncated: number) => number} velmo_load_examples
+ * @property {() => void} velmo_examples_dropped
+ * @property {() => number} velmo_message
  * @property {() => number} velmo_read_limit
  * @property {() => number} velmo_locked
  */
@@ -110,6 +116,17 @@ Velmo.load = async (module, files, onError, measure) => {
       exports.velmo_free(ptr);
     }
   };
+  // A file's name and bytes in the module's memory for the time of one call.
+  const withFile = (name, bytes, call) => {
+    const nameBytes = new TextEncoder().encode(name);
+    return withBytes(nameBytes, (n) =>
+      withBytes(bytes, (b) => call(n, nameBytes.length, b, bytes.length)));
+  };
+  // The text the module's last call left, ended by NUL.
+  const message = () => {
+    const at = exports.velmo_message();
+    return text(at, u8().indexOf(0, at) - at);
+  };
   return {
     start: (screenWidth, separator, scale) =>
       exports.velmo_start(screenWidth, separator, Math.round(scale * 100)),
@@ -119,14 +136,30 @@ Velmo.load = async (module, files, onError, measure) => {
       const length = exports.velmo_frame(focused);
       return JSON.parse(text(exports.velmo_frame_data(), length));
     },
-    // Puts a file the user picked in the place of "colora", as the module decides: '' when it
-    // did, else why not. Called inside the lock of the page's files.
-    loadColours(bytes, truncated) {
-      const refused = withBytes(bytes, (ptr) =>
-        exports.velmo_load_colours(ptr, bytes.length, truncated ? 1 : 0));
-      if (!refused) return '';
-      const at = exports.velmo_refusal();
-      return text(at, u8().indexOf(0, at) - at);
+    // What loading the colour file `name` would do, as the module decides: {refused} with the
+    // note when it cannot, {question, kept} when the user is to be asked first, else {}.
+    planColours(name, bytes, truncated) {
+      withFile(name, bytes, (n, nl, b, bl) =>
+        exports.velmo_plan_colours(n, nl, b, bl, truncated ? 1 : 0));
+      return JSON.parse(message());
+    },
+    // Puts the file in the place of "colora", inside the lock of the page's files: whether it
+    // stands there now, and the note for the user.
+    loadColours(name, bytes, truncated) {
+      const loaded = withFile(name, bytes, (n, nl, b, bl) =>
+        exports.velmo_load_colours(n, nl, b, bl, truncated ? 1 : 0)) === 0;
+      return { loaded, note: message() };
+    },
+    // A teacher's examples in the place of "colorpre": the same.
+    loadExamples(name, bytes, truncated) {
+      const loaded = withFile(name, bytes, (n, nl, b, bl) =>
+        exports.velmo_load_examples(n, nl, b, bl, truncated ? 1 : 0)) === 0;
+      return { loaded, note: message() };
+    },
+    // The page has dropped the teacher's examples: the note for the user.
+    examplesDropped() {
+      exports.velmo_examples_dropped();
+      return message();
     },
     readLimit: () => exports.velmo_read_limit(),
     fitText: (control, room) => exports.velmo_fit_text(control, room),
