@@ -24,6 +24,8 @@ constexpr const char* kHelp =
     "                 la cambian; Ctrl + 0 vuelve al 100 %)\n"
     "  --proyector    abre la ventana a pantalla completa, tan grande como quepa\n"
     "                 (F11 entra y sale; Esc sale)\n"
+    "  --retos        abre los retos junto a la ventana (con los del archivo «retos»\n"
+    "                 de la carpeta de trabajo, si lo hay)\n"
     "  -h, --help     muestra esta ayuda y termina\n"
     "  -v, --version  muestra la versión y termina\n";
 
@@ -48,10 +50,12 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
     const QCommandLineOption version({"v", "version"}, {});
     const QCommandLineOption zoom(QStringLiteral("escala"), {}, QStringLiteral("N"));
     const QCommandLineOption projector(QStringLiteral("proyector"));
+    const QCommandLineOption challenges(QStringLiteral("retos"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
     parser.addOption(projector);
+    parser.addOption(challenges);
     // Options that the toolkit itself takes; they reach it untouched.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
                              "qwindowgeometry", "qwindowtitle", "qwindowicon", "style",
@@ -98,6 +102,7 @@ std::optional<int> handleCommandLine(int argc, char** argv, StartOptions* start)
         options.zoomPercent = percent;
     }
     options.projector = parser.isSet(projector);
+    options.challenges = parser.isSet(challenges);
     if (start) *start = options;
     return std::nullopt;
 }

@@ -8,6 +8,7 @@ namespace app {
 struct StartOptions {
     std::optional<int> zoomPercent;  // --escala N: 100 to 400
     bool projector = false;          // --proyector
+    bool challenges = false;         // --retos
 };
 
 // Reads the command line before any window exists, so --help and --version work without a

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     // A save killed on the way leaves a hidden temporary file beside the saved colours.
     files.removeStaleTemporaries("colora");
     ui::Form1 form(files, app::userDecimalSeparator());
+    if (start.challenges) form.retos.open();  // beside the form from its first frame
     forms::qt::WindowView view(form.window, app::picture);
     forms::qt::reportFirstFrame(view);
     // The zoom of the command line is for this run; the keyboard's is kept for the next ones.

@@ -27,12 +27,17 @@ public:
     enum class When {
         AfterAction,  // said once the action is over; several in one action are said together
         OnceQuiet,    // said once the input rests; a result of the action itself goes first
+        WithValue,    // said after the value that waits for the input to rest, as part of it
     };
 
     void say(std::string text, When when) {
         if (text.empty()) return;
         if (when == When::OnceQuiet) {
             if (results_.empty()) value_ = std::move(text);
+            return;
+        }
+        if (when == When::WithValue) {
+            if (results_.empty()) value_ += (value_.empty() ? "" : ". ") + text;
             return;
         }
         value_.clear();

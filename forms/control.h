@@ -82,6 +82,10 @@ public:
         role_ = role;
     }
     Role role() const { return role_; }
+    // Whether the control is the chosen one of its list (the selected swatch): a screen reader
+    // says it as the item's state.
+    bool selected() const { return selected_; }
+    void setSelected(bool selected) { assign(selected_, selected); }
 
     // True once after any property changed; the binding calls it to know what to update.
     bool takeChanged() {
@@ -112,6 +116,7 @@ private:
     std::string spokenName_;
     std::string spoken_;
     Role role_ = Role::ByKind;
+    bool selected_ = false;
     bool changed_ = false;
 };
 

@@ -25,6 +25,10 @@ public:
     int minimum() const { return 0; }
     int maximum() const { return maximum_; }
     static constexpr int step = 1;
+    // A press held on an arrow or in the trough steps again after this long, then at this
+    // interval: the desktop's bars keep Qt's own times, and the page's bars keep the same.
+    static constexpr int kRepeatDelayMilliseconds = 500;
+    static constexpr int kRepeatMilliseconds = 50;
 
     void setValue(int value) {
         value = std::clamp(value, 0, maximum_);
@@ -68,6 +72,10 @@ public:
     void setBorder(Border border) { assign(border_, border); }
     ColourWord foreColour() const { return fore_; }
     const Font& font() const { return font_; }
+    // A caption that runs onto the next lines at the label's width, in its own face, and is
+    // never squeezed: for a sentence, where a number's label keeps to one line.
+    bool wraps() const { return wraps_; }
+    void designWrap(bool wraps) { wraps_ = wraps; }
 
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
@@ -79,9 +87,11 @@ private:
     ColourWord fore_ = system_colour::buttonText;
     Font font_;
     Border border_ = Border::None;
+    bool wraps_ = false;
 };
 
-// A push button showing a picture. A disabled or hidden button delivers no click.
+// A push button showing a picture, or a word in the window's font where it has no picture. A
+// disabled or hidden button delivers no click.
 class Button final : public Control {
 public:
     Button() : Control(Kind::Button) {}
@@ -90,8 +100,13 @@ public:
         picture_ = std::move(picture);
         enabled_ = enabled;
     }
+    void designCaption(std::string caption, bool enabled) {
+        caption_ = std::move(caption);
+        enabled_ = enabled;
+    }
 
     const std::string& picture() const { return picture_; }
+    const std::string& caption() const { return caption_; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { assign(enabled_, enabled); }
 
@@ -103,6 +118,7 @@ public:
 
 private:
     std::string picture_;
+    std::string caption_;
     bool enabled_ = true;
 };
 

@@ -18,6 +18,10 @@ std::string colour(ColourWord colour) {
            ", azul " + std::to_string(colour.blue());
 }
 
+std::string outOf(int value, int maximum) {
+    return std::to_string(value) + " de " + std::to_string(maximum);
+}
+
 std::string number(std::string_view name, std::string_view caption) {
     return joined(name, caption);
 }

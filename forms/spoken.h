@@ -14,6 +14,10 @@ namespace forms::spoken {
 // "rojo 255, verde 128, azul 0"; a system colour shows no colour of the program's own: "ninguno".
 std::string colour(ColourWord colour);
 
+// A bar's value against its largest: "128 de 255", which a screen reader says as the value of a
+// slider whose name holds no number.
+std::string outOf(int value, int maximum);
+
 // A label that shows a number: "Brillo de la luz roja, 128".
 std::string number(std::string_view name, std::string_view caption);
 

@@ -107,6 +107,18 @@ public:
     int clientWidth() const { return outerWidth_ - kFrameWidth; }
     int clientHeight() const { return outerHeight_ - kFrameHeight; }
 
+    // A panel that stands beside the form, to the right of its client area, with its controls
+    // laid out there: its width in twips, 0 while there is none. A binding widens what it shows
+    // by it; the form keeps its own size and place, and the sizes above stay the form's.
+    int sideWidth() const { return sideWidth_; }
+    void setSideWidth(int twips) {
+        if (sideWidth_ == twips) return;
+        sideWidth_ = twips;
+        sideChanged_ = true;
+    }
+    // The width a binding shows: the form's client area and the panel beside it.
+    int shownWidth() const { return design_.clientWidth + sideWidth_; }
+
     // What the desktop reports: the screen's width, a new frame size or state.
     void setScreenWidth(int twips) { screenWidth_ = twips; }
     // A client area of that size, inside the frame.
@@ -144,6 +156,7 @@ public:
     // True once after the size or left edge changed; the binding calls them.
     bool takeResized() { return take(sized_); }
     bool takeMoved() { return take(moved_); }
+    bool takeSideChanged() { return take(sideChanged_); }
 
     std::function<void()> onResize;
     std::function<void()> onActivate;
@@ -178,6 +191,8 @@ private:
     bool activated_ = false;
     bool sized_ = false;
     bool moved_ = false;
+    int sideWidth_ = 0;
+    bool sideChanged_ = false;
 };
 
 }  // namespace forms

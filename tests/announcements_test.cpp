@@ -91,6 +91,21 @@ const Case kCases[] = {
      {say("rojo 9", When::OnceQuiet), take(0)},
      {"rojo 9"}},
     {"nothing to say", {input(0), say("", When::AfterAction), take(0), take(kQuiet)}, {}},
+    {"what goes with a moving value is said after it, once the keys rest",
+     {input(0), say("Color visto, rojo 1", When::OnceQuiet), say("Distancia 9,0", When::WithValue),
+      take(kQuiet - 1), take(kQuiet)},
+     {"Color visto, rojo 1. Distancia 9,0"}},
+    {"a newer value drops what went with the older one",
+     {input(0), say("rojo 1", When::OnceQuiet), say("Distancia 9,0", When::WithValue), input(60),
+      say("rojo 2", When::OnceQuiet), take(kQuiet + 60)},
+     {"rojo 2"}},
+    {"what goes with a value waits behind an action's result, and is dropped with the value",
+     {input(0), say("Ejemplo 1 elegido", When::AfterAction), say("Distancia 9,0", When::WithValue),
+      take(0), take(kQuiet)},
+     {"Ejemplo 1 elegido"}},
+    {"what goes with no value is said alone once the keys rest",
+     {input(0), say("Distancia 9,0", When::WithValue), take(kQuiet)},
+     {"Distancia 9,0"}},
 };
 
 TEST(Announcements, AreSaidWhenDueAndOnlyOnce) {

@@ -2,6 +2,7 @@
 // click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,12 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Changes, TabStop, testing::ValuesIn(kFollows),
 TEST(Window, ThePanelCoversTheBarsAndSwatchesButNotTheBottomRow) {
     Window w;
     w.form.Command1.click();
+    const auto& beside = w.form.retos.controls();  // the challenges, beside the form
     for (const forms::Control* c : w.form.window.tabOrder()) {
         const bool bottomRow = c == &w.form.Command1 || c == &w.form.Command2 ||
                                c == &w.form.Image3 || c == &w.form.Text1;
         const bool inFront = c == &w.form.Command3 || c == &w.form.Command4 ||
                              c == &w.form.Command5 || c == &w.form.Command6;
-        EXPECT_EQ(w.form.window.covered(*c), !bottomRow && !inFront) << c->name();
+        const bool besideTheForm = std::find(beside.begin(), beside.end(), c) != beside.end();
+        EXPECT_EQ(w.form.window.covered(*c), !bottomRow && !inFront && !besideTheForm) << c->name();
     }
     w.form.Image3.click();
     for (const forms::Control* c : w.form.window.tabOrder())

@@ -126,7 +126,8 @@ const char* const kStacking[] = {
     "Label6", "Label5", "Label4", "Label3", "Label2", "Label1", "Image1",
 };
 // The keyboard order: Tab goes through these, passing over what is hidden, disabled, covered or
-// not a stop; of the swatches only the one that holds the palette's stop is one.
+// not a stop; of the swatches only the one that holds the palette's stop is one. The challenges'
+// stops beside the form come last; while they are closed, they are hidden.
 const char* const kKeyboardOrder[] = {
     "HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6", "Text1",
     "Command1", "Command2", "Image3", "Command3", "Command4", "Command5", "Command6",
@@ -134,6 +135,7 @@ const char* const kKeyboardOrder[] = {
     "Label7(7)", "Label7(8)", "Label7(9)", "Label7(10)", "Label7(11)", "Label7(12)",
     "Label7(13)", "Label7(14)", "Label7(15)", "Label7(16)", "Label7(17)", "Label7(18)",
     "Label7(19)", "Label7(20)", "Label7(21)",
+    "Command7", "Command8", "Text2", "Image4",
 };
 // clang-format on
 

@@ -126,8 +126,9 @@ TEST(WebView, ThePanelTakesTheKeysOffWhatItCovers) {
         if (list.find(',', i) == std::string::npos) break;
     }
     // In the keyboard order: the six bars, the box, the two information buttons, the close picture,
-    // the four palette buttons (hidden, which the page knows), the 22 swatches.
-    ASSERT_EQ(focusable.size(), 36u);
+    // the four palette buttons (hidden, which the page knows), the 22 swatches; then, beside the
+    // form, the challenges' two buttons, summary and close picture.
+    ASSERT_EQ(focusable.size(), 40u);
     EXPECT_EQ(
         std::vector<bool>(focusable.begin(), focusable.begin() + 10),
         (std::vector<bool>{false, false, false, false, false, false, true, true, true, true}));
@@ -137,6 +138,24 @@ TEST(WebView, ThePanelTakesTheKeysOffWhatItCovers) {
     page.send(page.form.Label7[0], Input::Key, static_cast<int>(forms::Key::Right));
     EXPECT_EQ(page.view.frame().find("\"focus\""), std::string::npos)
         << "a covered swatch takes no keys";
+}
+
+TEST(WebView, TheChallengesBesideTheFormWidenThePagesWindowByTheirWidth) {
+    Page page;
+    EXPECT_NE(page.first.find("\"side\":0"), std::string::npos);
+    EXPECT_NE(page.first.find("\"caption\":\"Siguiente\""), std::string::npos)
+        << "a button of words says them";
+    EXPECT_NE(page.first.find("\"wrap\":true"), std::string::npos) << "a sentence wraps";
+    page.form.retos.open();  // as "Retos" does
+    const std::string opened = page.view.frame();
+    EXPECT_NE(opened.find("\"side\":240"), std::string::npos);
+    for (const char* name : {"Label9", "Label11", "Command7", "Command8", "Image4"})
+        EXPECT_TRUE(page.described(opened).count(name)) << name;
+    page.send(page.form.retos.Command8, Input::Click);
+    EXPECT_NE(page.view.frame().find("\"text\":\"Reto 1: no conseguido (0 movimientos)\\r\\n"),
+              std::string::npos);
+    page.send(page.form.retos.Image4, Input::Click);
+    EXPECT_NE(page.view.frame().find("\"side\":0"), std::string::npos);
 }
 
 // The number the first frame gives a name in one of its tables of codes.
@@ -193,6 +212,65 @@ TEST(WebView, TheFocusOpensOnTheFirstStopAndIsHandedOnByTheCore) {
         << "the button that disabled itself hands the focus on";
     page.send(page.form.HScroll1, Input::Step, +1);
     EXPECT_EQ(page.view.frame(page.index(page.form.HScroll1)).find("\"focus\""), std::string::npos);
+}
+
+TEST(WebView, AtAnotherScaleTheWholeWindowIsDescribedAgainInItsDevicePixels) {
+    Page page;
+    EXPECT_NE(page.first.find("\"rect\":[40,48,57,20]"), std::string::npos) << "HScroll1 at 1";
+    page.view.rescale(1.25, 1.2);  // 1.5 device pixels to a pixel of the design
+    const std::string frame = page.view.frame();
+    EXPECT_EQ(page.described(frame).size(), page.form.window.stacking().size());
+    for (const char* part : {
+             // 600, 720, 855 x 300 twips: its edges mapped, not its size alone.
+             "\"name\":\"HScroll1\",\"rect\":[60,72,86,30]",
+             "\"width\":551,\"height\":596",
+             "\"scale\":{\"ratio\":1250000,\"zoom\":1200000,\"line\":2,\"focusRing\":3,",
+             "\"pictures\":{\"percent\":150,\"suffix\":\"_1.5x\"}",
+             "\"pageIcons\":{\"percent\":150,",  // the screen's 1.25 alone
+             "\"surface\":[[\"outline\",",
+         })
+        EXPECT_NE(frame.find(part), std::string::npos) << part;
+    EXPECT_EQ(page.view.frame(), "{\"controls\":[]}") << "the same scale: nothing to draw again";
+    page.view.rescale(1.25, 1);
+    EXPECT_EQ(page.view.shownSide(93), 78) << "the eye's 1.5x drawing made smaller for 1.25";
+}
+
+TEST(WebView, AScreenReaderHearsTheBarsValueTheSelectedSwatchAndTheHeadingsWhereTheyAre) {
+    Page page;
+    EXPECT_NE(page.first.find("\"captions\":[{\"spoken\":\"Mezcla aditiva\",\"heading\":true"),
+              std::string::npos);
+    const std::regex list("\"lists\":\\[\\{\"name\":\"[^\"]+\",\"items\":\\[([0-9,]+)\\]");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(page.first, found, list));
+    EXPECT_EQ(std::count(found[1].first, found[1].second, ',') + 1, 22) << "the 22 swatches";
+    EXPECT_NE(page.first.find("\"coveredCaptions\":[false,"), std::string::npos);
+    page.send(page.form.HScroll1, Input::Step, +1);
+    EXPECT_NE(page.view.frame().find("\"value\":1,\"maximum\":255,\"valueText\":\"1 de 255\""),
+              std::string::npos);
+    page.send(page.form.Command5, Input::Click);  // the examples
+    page.send(page.form.Label7[4], Input::Click);
+    const std::regex selected("\\{\"index\":" + std::to_string(page.index(page.form.Label7[4])) +
+                              ",[^{]*\"selected\":true");
+    EXPECT_TRUE(std::regex_search(page.view.frame(), selected));
+    page.send(page.form.Command1, Input::Click);  // the information panel covers the headings
+    EXPECT_NE(page.view.frame().find("\"coveredCaptions\":[true,"), std::string::npos);
+}
+
+TEST(WebView, AnnouncementsComeWhenTheQueueSaysTheyAreDue) {
+    Page page;
+    page.view.input(1000);
+    page.send(page.form.HScroll1, Input::Step, +1);
+    const std::string stepped = page.view.frame(-1, 1010);
+    EXPECT_EQ(stepped.find("\"announce\":"), std::string::npos) << "not while the keys go on";
+    EXPECT_NE(stepped.find("\"announceIn\":490"), std::string::npos);
+    const std::string rested = page.view.frame(-1, 1500);
+    EXPECT_NE(rested.find("\"announce\":\"Color visto, rojo 1, verde 0, azul 0\""),
+              std::string::npos)
+        << rested;
+    EXPECT_EQ(rested.find("\"announceIn\""), std::string::npos) << "nothing more is pending";
+    page.send(page.form.Command3, Input::Click);
+    EXPECT_NE(page.view.frame(-1, 1600).find("\"announce\":\"Color guardado 1"), std::string::npos)
+        << "an action's own result at once";
 }
 
 // Every character six pixels wide, in every face and size.

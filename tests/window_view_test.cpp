@@ -192,6 +192,34 @@ TEST(WindowView, TabVisitsTheBarsTheButtonsThatCanBePressedThenThePaletteOnce) {
     EXPECT_EQ(focused(), s.view.widgetOf(s.form.Label7[0])) << "back from the red bar";
 }
 
+TEST(WindowView, TabGoesOnFromThePaletteToTheChallengesAndRoundToTheRedBar) {
+    Shown s;
+    auto& retos = s.form.retos;
+    s.view.dispatch([&] { retos.open(); });
+    auto expectTabs = [&](std::vector<const forms::Control*> order, const char* when) {
+        for (const forms::Control* next : order) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            const QWidget* at = focused();
+            EXPECT_TRUE(at == s.view.widgetOf(*next) || s.view.widgetOf(*next)->isAncestorOf(at))
+                << when << ": expected " << next->name() << ", at "
+                << at->accessibleName().toStdString();
+        }
+    };
+    s.view.widgetOf(s.form.Label7[0])->setFocus(Qt::TabFocusReason);
+    // The summary is hidden while a challenge is on.
+    expectTabs({&retos.Command7, &retos.Command8, &retos.Image4, &s.form.HScroll1}, "playing");
+    s.view.widgetOf(retos.Command8)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_TRUE(retos.Text2.visible());
+    EXPECT_TRUE(s.view.widgetOf(retos.Text2)->isAncestorOf(focused()))
+        << "Terminar, done with, hands the focus to the summary";
+    expectTabs({&retos.Image4, &s.form.HScroll1}, "at the summary");
+    s.view.widgetOf(retos.Image4)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_FALSE(retos.isOpen());
+    EXPECT_EQ(focused(), s.view.widgetOf(s.form.HScroll1)) << "the close picture hands it on";
+}
+
 TEST(WindowView, EnterAndSpacePressTheFocusedButton) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         Shown s;

@@ -119,4 +119,46 @@ TEST(WindowZoom, TheProjectorFitsTheWholeFormToTheScreenCentredAndEscapeLeavesIt
     EXPECT_EQ(s.view.size(), QSize(367, 397));
 }
 
+TEST(WindowZoom, ThePanelBesideTheFormWidensTheWindowAtTheZoomAndLeavesTheFormAsItWas) {
+    Shown s;
+    EXPECT_EQ(s.view.setZoom(1.5), 1.5);
+    EXPECT_EQ(s.view.setZoom(1), 1);
+    const QImage alone = s.view.grab().toImage();
+    s.view.dispatch([&] { s.form.retos.open(); });
+    EXPECT_EQ(s.view.size(), QSize(607, 397)) << "240 pixels more on the right";
+    EXPECT_EQ(s.view.grab().toImage().copy(0, 0, 367, 397), alone) << "the form does not change";
+
+    // 150 % would be 911 pixels wide, more than the screen: the largest zoom that fits.
+    EXPECT_EQ(s.view.setZoom(1.5), 1.25);
+    EXPECT_EQ(s.view.size(), QSize(759, 496));
+    const double scale = 1.25 * s.view.devicePixelRatioF();
+    for (forms::Control* control : s.form.retos.controls()) {
+        if (control->kind() == forms::Kind::Line || control->kind() == forms::Kind::TextBox)
+            continue;
+        const auto* view = dynamic_cast<forms::qt::ControlView*>(s.view.widgetOf(*control));
+        const forms::Rect r = control->rect();
+        const QRect expected(
+            QPoint(at(r.left, scale), at(r.top, scale)),
+            QPoint(at(r.left + r.width, scale) - 1, at(r.top + r.height, scale) - 1));
+        EXPECT_EQ(view->deviceRect(), expected) << control->name();
+    }
+    s.view.dispatch([&] { s.form.retos.Image4.click(); });
+    EXPECT_EQ(s.view.zoom(), 1.5) << "closed, the user's zoom fits again";
+    EXPECT_EQ(s.view.size(), QSize(551, 596));
+    EXPECT_EQ(s.form.window.outerWidth(), 5625) << "the program sees its own form throughout";
+}
+
+TEST(WindowZoom, TheProjectorFitsTheFormAndThePanelBesideIt) {
+    Shown s;
+    s.view.dispatch([&] { s.form.retos.open(); });
+    key(Qt::Key_F11);
+    QCoreApplication::processEvents();
+    const forms::qt::Scale& scale = s.view.scale();
+    EXPECT_DOUBLE_EQ(scale.zoom, 800.0 / 607) << "the form and the panel are as wide as the screen";
+    EXPECT_EQ(scale.origin.x(), 0);
+    s.view.dispatch([&] { s.form.retos.Image4.click(); });
+    EXPECT_DOUBLE_EQ(s.view.scale().zoom, 800.0 / 397) << "the form alone, as tall as the screen";
+    key(Qt::Key_Escape);
+}
+
 }  // namespace

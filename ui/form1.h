@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "forms/file_system.h"
 #include "forms/window.h"
 #include "palette/palette.h"
+#include "ui/challenge_panel.h"
 
 namespace ui {
 
@@ -42,6 +44,9 @@ public:
 
     palette::Palette palette;
 
+    // The challenges beside the form, closed until "Retos" opens them (challenge_panel.cpp).
+    ChallengePanel retos;
+
     // The procedures live in one file per panel, named for it in each group below. The palette's
     // own procedures are palette::Palette's (palette/palette.cpp, palette/keyboard.cpp).
 
@@ -71,11 +76,13 @@ public:
     void Command2_Click();
     void Image3_Click();
 
-    // Every control of the window, back to front, as the layout stacks them.
+    // Every control of the form, back to front, as the layout stacks them; the challenges' lie
+    // in front of them (retos.controls()).
     std::vector<forms::Control*> allControls();
 
 private:
     char decimalSeparator_;
+    std::size_t formControls_ = 0;  // the first of the window's stacking
 
     // The controls from the layout's rows, and what they say at first (layout.cpp).
     void layOut();

@@ -36,6 +36,7 @@ void Form1::setDecimalSeparator(char separator) {
     decimalSeparator_ = separator;
     porcentaje();
     speakInks();
+    retos.setDecimalSeparator(separator);
 }
 
 void Form1::relleno() {

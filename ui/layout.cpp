@@ -264,6 +264,7 @@ void Form1::layOut() {
     Builder builder(*this);
     for (const Row& row : kLayout) std::visit(builder, row);
     window.stacking() = builder.backToFront();
+    formControls_ = window.stacking().size();
     for (const Reach reach : kKeyboardOrder) reach(*this, window.tabOrder());
     forms::SpokenList swatches{"Paleta", {}};
     for (const auto& swatch : Label7) swatches.items.push_back(&swatch);
@@ -273,7 +274,8 @@ void Form1::layOut() {
 }
 
 std::vector<forms::Control*> Form1::allControls() {
-    return window.stacking();
+    const auto& all = window.stacking();
+    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(formControls_)};
 }
 
 void Form1::speakAtStart() {

@@ -12,6 +12,7 @@ constexpr auto kAfterAction = forms::Announcements::When::AfterAction;
 }  // namespace
 
 void Form1::pick(int index) {
+    const auto oneMove = retos.oneMove();  // six bars, one move of the challenge's
     palette.Label7_Click(index);
     // A click on a swatch that shows nothing selects nothing and says nothing.
     if (palette.shown().selected != index) return;

@@ -9,6 +9,7 @@ void Form1::speakSwatch(int i) {
     const palette::Shown& shown = palette.shown();
     Label7[i].setSpoken(
         words::swatch(shown.holds(i), i + 1, shown.colours[i], shown.selected == i));
+    Label7[i].setSelected(shown.selected == i);
 }
 
 void Form1::speakSwatches(const palette::Change& change) {

@@ -1,13 +1,16 @@
 // The program in a browser: the window and its files, and the few functions that the page calls.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "forms/note_place.h"
 #include "forms/web/json.h"
+#include "forms/web/page_fit.h"
 #include "forms/web/page_measure.h"
 #include "forms/web/storage_files.h"
 #include "forms/web/view.h"
+#include "forms/zoom.h"
 #include "palette/colour_file.h"
 #include "palette/colour_text.h"
 #include "ui/form1.h"
@@ -78,6 +81,16 @@ bool loadExamples(const std::string& name, const std::string& bytes, bool trunca
     return true;
 }
 
+// Keeps a file the user picked as the teacher's "retos", when it is a text of colour lines as
+// "colora" must be; the challenges, open or not, start again from it. The reason when not.
+std::string loadChallenges(const std::string& bytes, bool truncated) {
+    if (std::string why = palette::whyNotColours(bytes, truncated); !why.empty()) return why;
+    const forms::WriteResult written = program->files.replace("retos", bytes);
+    if (!written.ok) return written.failure;
+    if (program->form.retos.isOpen()) program->form.retos.open(true);
+    return {};
+}
+
 }  // namespace
 
 extern "C" {
@@ -90,14 +103,51 @@ __attribute__((export_name("velmo_free"))) void velmoFree(char* bytes) {
     delete[] bytes;
 }
 
-// Makes the window and shows it on a screen of the given width, at `scalePercent` device pixels
-// to a hundred pixels of the page; the share labels use the decimal separator of the browser's
-// language.
+// Makes the window and shows it on a screen of the given width, at `ratio` device pixels to a CSS
+// pixel and `zoom` CSS pixels to a pixel of the design, both in millionths; the share labels use
+// the decimal separator of the browser's language.
 __attribute__((export_name("velmo_start"))) void velmoStart(int screenWidthPixels, int separator,
-                                                            int scalePercent) {
+                                                            int ratio, int zoom) {
     if (program != nullptr) return;
     program = new Program(static_cast<char>(separator));
-    program->view.start(screenWidthPixels, scalePercent / 100.0);
+    program->view.start(screenWidthPixels, ratio / 1e6, zoom / 1e6);
+}
+
+// The window at another scale, as velmo_start takes it: the next frame describes it whole.
+__attribute__((export_name("velmo_rescale"))) void velmoRescale(int ratio, int zoom) {
+    if (program != nullptr) program->view.rescale(ratio / 1e6, zoom / 1e6);
+}
+
+// The zoom one step from `zoom` (millionths) in `direction` (+1, -1; 0 for 100 %), in millionths.
+__attribute__((export_name("velmo_step_zoom"))) int velmoStepZoom(int zoom, int direction) {
+    return static_cast<int>(forms::stepZoom(zoom / 1e6, direction) * 1e6 + 0.5);
+}
+
+// How many device pixels a side of `side` pixels of the drawing that the frame names takes.
+__attribute__((export_name("velmo_shown_side"))) int velmoShownSide(int side) {
+    return program != nullptr ? program->view.shownSide(side) : side;
+}
+
+// The zoom, in millionths, at which the page shows the window, and whether its text goes beside
+// it: zoom * 2 + 1 when beside. The room in CSS pixels (see forms::web::PageRoom); `zoom` in
+// millionths, 0 to fit the window to the viewport.
+__attribute__((export_name("velmo_place_window"))) int velmoPlaceWindow(int width, int height,
+                                                                        int aroundWidth,
+                                                                        int aroundHeight, int gap,
+                                                                        int sideWidth,
+                                                                        int sideHeight, int zoom) {
+    const forms::web::PageRoom room{
+        static_cast<double>(width),       static_cast<double>(height),
+        static_cast<double>(aroundWidth), static_cast<double>(aroundHeight),
+        static_cast<double>(gap),         static_cast<double>(sideWidth),
+        static_cast<double>(sideHeight)};
+    if (program == nullptr) return 2000000;
+    // The window as wide as it is shown, with the panel beside the form when it is open.
+    const forms::Window& window = program->form.window;
+    const forms::web::PagePlace place =
+        forms::web::placeWindow(room, forms::toPixels(window.shownWidth()),
+                                forms::toPixels(window.design().clientHeight), zoom / 1e6);
+    return static_cast<int>(place.zoom * 1e6 + 0.5) * 2 + (place.beside ? 1 : 0);
 }
 
 // The decimal separator of the browser's language, for the share labels: the page asks for it
@@ -112,10 +162,16 @@ __attribute__((export_name("velmo_event"))) int velmoEvent(int index, int input,
            program->view.deliver(index, static_cast<forms::web::Input>(input), value);
 }
 
-// What changed since the last frame, as JSON, with the focus on control `focused` (-1: none):
-// returns its length in bytes; velmo_frame_data gives where it lies.
-__attribute__((export_name("velmo_frame"))) std::size_t velmoFrame(int focused) {
-    return program != nullptr ? program->view.frame(focused).size() : 0;
+// A key or a button of the pointer went down at `now`, milliseconds of the page's clock.
+__attribute__((export_name("velmo_input"))) void velmoInput(double now) {
+    if (program != nullptr) program->view.input(static_cast<std::int64_t>(now));
+}
+
+// What changed since the last frame, as JSON, with the focus on control `focused` (-1: none), at
+// `now` on the page's clock: returns its length in bytes; velmo_frame_data gives where it lies.
+__attribute__((export_name("velmo_frame"))) std::size_t velmoFrame(int focused, double now) {
+    return program != nullptr ? program->view.frame(focused, static_cast<std::int64_t>(now)).size()
+                              : 0;
 }
 __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
     return program != nullptr ? program->view.lastFrame().data() : "";
@@ -194,6 +250,21 @@ __attribute__((export_name("velmo_examples_dropped"))) void velmoExamplesDropped
 // The text of the last call that gives one, ended by NUL.
 __attribute__((export_name("velmo_message"))) const char* velmoMessage() {
     return message.c_str();
+}
+
+// Keeps a file the user picked as "retos" (see loadChallenges): 0 when it did, else the page
+// shows velmo_message(), the reason.
+__attribute__((export_name("velmo_load_challenges"))) int velmoLoadChallenges(const char* bytes,
+                                                                              std::size_t length,
+                                                                              int truncated) {
+    if (program == nullptr) return 1;
+    message = loadChallenges(std::string(bytes, length), truncated != 0);
+    return message.empty() ? 0 : 1;
+}
+
+// Opens the challenges beside the window, as "Retos" does.
+__attribute__((export_name("velmo_open_challenges"))) void velmoOpenChallenges() {
+    if (program != nullptr) program->form.retos.open();
 }
 
 // A read takes at most this many bytes; the page reads no more of a file the user picks.

@@ -175,7 +175,14 @@ void LabelView::paintEvent(QPaintEvent*) {
     painter.fillRect(device_, toQColor(label_.backColour(), pal));
     if (label_.border() == Border::Single)
         drawBorder(painter, device_, scale_.pixels(1), toQColor(system_colour::windowText, pal));
-    if (!label_.caption().empty()) {
+    if (!label_.caption().empty() && label_.wraps()) {
+        const int inset = scale_.pixels(1);
+        painter.setFont(toQFont(label_.font(), fontPixels(label_.font(), scale_.device())));
+        painter.setPen(toQColor(label_.foreColour(), pal));
+        painter.drawText(device_.adjusted(inset, 0, -inset, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromStdString(label_.caption()));
+    } else if (!label_.caption().empty()) {
         const QString caption = QString::fromStdString(label_.caption());
         const int inset = scale_.pixels(1);  // the caption stands one pixel in from the left
         if (!fontFits_) {  // measured when painted, so start-up loads no font it does not show
@@ -228,6 +235,10 @@ void ButtonView::place(const Scale& scale) {
     scale_ = scale;
     device_ = scale.box(button_.rect());
     setGeometry(scale.nearest(device_));
+    if (button_.picture().empty()) {  // a word, in the window's font grown with the zoom
+        setFont(toQFont(forms::windowFont(), fontPixels(forms::windowFont(), scale.zoom)));
+        return;
+    }
     // The picture is drawn for the device's pixels; an icon no larger than the room it is given
     // is shown at its own size, never resampled.
     QPixmap picture = pictures_(button_.picture(), scale.device());
@@ -240,6 +251,8 @@ void ButtonView::place(const Scale& scale) {
 void ButtonView::sync() {
     syncCommon(this, button_);
     setEnabled(button_.enabled());
+    const QString caption = QString::fromStdString(button_.caption());
+    if (text() != caption) setText(caption);
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* event) {

@@ -128,6 +128,9 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
         QWidget* widget = widgetOf(*control);
         if (!widget)
             qFatal("velmo: %s is in the keyboard order but not stacked", control->name().c_str());
+        // Qt chains no widget that takes no focus: each takes some, until updateFocus below
+        // gives it what it takes now.
+        widget->setFocusPolicy(Qt::TabFocus);
         if (previous) setTabOrder(previous, widget);
         previous = widget;
         keyboard_.emplace_back(control, widget);
@@ -228,6 +231,7 @@ void WindowView::syncAll() {
     }
     if (changed) updateFocus(focusBefore);
     if (Control* asked = window_.takeFocusRequest()) widgetOf(*asked)->setFocus(Qt::TabFocusReason);
+    if (window_.takeSideChanged()) showSide();
     if (window_.takeResized()) applySize();
     // The left edge waits until the desktop has placed the frame: moved before that, the window
     // would take the top edge of a window that is not placed yet.
@@ -357,7 +361,8 @@ void WindowView::reportSize() {
         window_.clientResized(design.clientWidth, design.clientHeight, state);
         return;
     }
-    window_.clientResized(toTwips(width(), zoom_), toTwips(height(), zoom_), state);
+    window_.clientResized(toTwips(width(), zoom_) - window_.sideWidth(), toTwips(height(), zoom_),
+                          state);
 }
 
 void WindowView::changeEvent(QEvent* event) {
@@ -390,7 +395,19 @@ bool WindowView::event(QEvent* event) {
 void WindowView::applySize() {
     if (projector_) return;  // the screen's size, until the projector is left
     // The client area keeps its size; the desktop adds whatever frame it draws.
-    setFixedSize(toDevice(window_.clientWidth(), zoom_), toDevice(window_.clientHeight(), zoom_));
+    setFixedSize(toDevice(window_.clientWidth() + window_.sideWidth(), zoom_),
+                 toDevice(window_.clientHeight(), zoom_));
+}
+
+void WindowView::showSide() {
+    // The window grows or shrinks on its right; the form keeps its place. A wider window may no
+    // longer fit the screen at the user's zoom: it takes the largest that fits, and the user's
+    // again once it fits.
+    if (!projector_) zoom_ = std::max(kZooms[0], std::min(wantedZoom_, largestZoomThatFits()));
+    const QSize frame = frameGeometry().size() - size();
+    laidOut_ = false;
+    relayout();
+    if (!projector_) keepOnScreen(clientSize(zoom_) + frame);
 }
 
 void WindowView::applyLeft() {
@@ -410,7 +427,7 @@ QSize WindowView::clientSize(double zoom) const {
     at.zoom = zoom;
     at.origin = {};
     const auto& design = window_.design();
-    return at.nearest(at.box(Rect{0, 0, design.clientWidth, design.clientHeight})).size();
+    return at.nearest(at.box(Rect{0, 0, window_.shownWidth(), design.clientHeight})).size();
 }
 
 void WindowView::relayout() {
@@ -421,9 +438,10 @@ void WindowView::relayout() {
         // The whole form, as big as the screen allows, centred on the window's own grey.
         const auto& design = window_.design();
         const QSize room = size() * next.ratio;
-        next.zoom = std::min(room.width() * kTwipsPerPixel / (design.clientWidth * next.ratio),
-                             room.height() * kTwipsPerPixel / (design.clientHeight * next.ratio));
-        const QRect form = next.box(Rect{0, 0, design.clientWidth, design.clientHeight});
+        const int wide = window_.shownWidth();
+        next.zoom = fittingZoom(room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel,
+                                wide * next.ratio, design.clientHeight * next.ratio);
+        const QRect form = next.box(Rect{0, 0, wide, design.clientHeight});
         next.origin = {(room.width() - form.width()) / 2, (room.height() - form.height()) / 2};
     }
     const bool changed = !(next == scale_) || !laidOut_;
@@ -452,6 +470,7 @@ double WindowView::largestZoomThatFits() const {
 }
 
 double WindowView::setZoom(double zoom) {
+    wantedZoom_ = std::max(kZooms[0], std::min(zoom, kZooms[std::size(kZooms) - 1]));
     zoom_ = std::max(kZooms[0], std::min(zoom, largestZoomThatFits()));
     if (!projector_) {
         const QSize frame = frameGeometry().size() - size();
@@ -463,21 +482,8 @@ double WindowView::setZoom(double zoom) {
 }
 
 void WindowView::stepZoom(int direction) {
-    double next = zoom_;
-    if (direction > 0) {
-        for (const double z : kZooms)
-            if (z > zoom_) {
-                next = z;
-                break;
-            }
-    } else if (direction < 0) {
-        for (const double z : kZooms)
-            if (z < zoom_) next = z;
-    } else {
-        next = 1;
-    }
     const double before = zoom_;
-    setZoom(next);
+    setZoom(forms::stepZoom(zoom_, direction));
     if (zoom_ != before && onZoomChanged) onZoomChanged(zoom_);
 }
 

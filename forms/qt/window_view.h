@@ -15,12 +15,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "forms/qt/announcer.h"
 #include "forms/focus.h"
+#include "forms/qt/announcer.h"
 #include "forms/qt/note.h"
 #include "forms/qt/scale.h"
 #include "forms/qt/widgets.h"
 #include "forms/window.h"
+#include "forms/zoom.h"
 
 namespace forms::qt {
 
@@ -31,8 +32,8 @@ public:
     // The pictures by name; the window's icon is asked for as its name with "16" and "32".
     using Pictures = qt::Pictures;
 
-    // The zooms that Ctrl + plus and Ctrl + minus step through.
-    static constexpr double kZooms[] = {1, 1.25, 1.5, 2, 2.5, 3, 4};
+    // The zooms that Ctrl + plus and Ctrl + minus step through (the page's too).
+    static constexpr const auto& kZooms = forms::kZooms;
 
     // What the program tells the user goes to `errors` as one line each, "velmo: " and the text;
     // what concerns a control shows beside it too, for a few seconds.
@@ -91,6 +92,7 @@ private:
     void reportSize();
     void applySize();
     void applyLeft();
+    void showSide();
     QRect pixelBounds(const DrawOp& op) const;
     // Lays every widget out again at the current zoom, screen and mode.
     void relayout();
@@ -107,7 +109,8 @@ private:
     FocusKeeper focusKeeper_;
     Pictures pictures_;
     Scale scale_;
-    double zoom_ = 1;  // the user's, kept while the projector fits the form to the screen
+    double zoom_ = 1;        // the user's, kept while the projector fits the form to the screen
+    double wantedZoom_ = 1;  // the user's, which a panel beside the form may not leave room for
     bool projector_ = false;
     bool laidOut_ = false;
     QAction* leaveProjector_ = nullptr;

@@ -23,6 +23,8 @@ FACES = [
     ('Velmo Narrow', 'bold', 'LiberationSansNarrow-Bold.ttf', 'velmo-narrow-bold.woff2'),
     ('Velmo Mono', 'normal', 'LiberationMono-Regular.ttf', 'velmo-mono.woff2'),
 ]
+# The face of the text box only.
+MONO = 'LiberationMono-Regular.ttf'
 FONT_LOADS = ['11px "Velmo Sans"', 'bold 11px "Velmo Sans"', 'bold 13px "Velmo Narrow"',
               '15px "Velmo Mono"']
 # The letters of Spanish, beyond those the program's own texts hold, for the names of the files a
@@ -31,7 +33,8 @@ SPANISH = 'áéíóúüñÁÉÍÓÚÜÑ¿¡«»ºª€'
 # The first script, in the page's head; then the others, in this order, after the window's place.
 EARLY = 'early.js'
 SCRIPTS = ['wasi.js', 'storage.js', 'pictures.js', 'fonts.js', 'scroll_bar.js', 'keyboard.js',
-           'surface.js', 'notes.js', 'tips.js', 'renderer.js', 'side.js', 'page.js']
+           'surface.js', 'notes.js', 'tips.js', 'announcer.js', 'renderer.js', 'screen.js',
+           'side.js', 'page.js']
 PICTURES = ['close', 'command1', 'command2', 'command3', 'command4', 'command5', 'command6', 'eye']
 # The program's icon, for the browser's tab, the page's heading and an installed page.
 ICONS = ['icon16', 'icon32', 'icon48', 'icon256']
@@ -48,6 +51,14 @@ def characters(top):
                 found |= set(path.read_text(encoding='utf-8'))
     found |= set((top / 'assets' / 'informacion.txt').read_bytes().decode('cp1252'))
     return sorted(ord(c) for c in found if ord(c) >= 0x20)
+
+
+def text_box_characters(top):
+    """The characters of the one text box, which shows the theory text or the about text: all
+    that the monospaced face is for."""
+    found = set((top / 'assets' / 'informacion.txt').read_bytes().decode('cp1252'))
+    found |= set((top / 'ui' / 'info_panel.cpp').read_text(encoding='utf-8'))
+    return sorted(ord(c) for c in found | {'\ufffd'} if ord(c) >= 0x20)
 
 
 def subset_font(source, target, unicodes):
@@ -82,10 +93,20 @@ def data_uri(kind, data):
 
 
 def lean_script(text):
-    """The page's scripts without the lines that only explain them: whole-line comments and the
-    type notes for the checker. Comments at the end of a line of code stay."""
-    text = re.sub(r'^[ \t]*/\*\*.*?\*/[ \t]*\n', '', text, flags=re.S | re.M)
-    return re.sub(r'^[ \t]*//.*\n', '', text, flags=re.M)
+    """The page's scripts without what only explains them or lines them up: comment lines, type
+    notes for the checker (on lines of their own or in front of an expression), a comment after
+    the code of a line, and indentation. Lines stay lines, so the script reads as written."""
+    text = re.sub(r'^[ \t]*/\*\*(?:(?!\*/).)*\*/[ \t]*\n', '', text, flags=re.S | re.M)
+    text = re.sub(r'^[ \t]*//.*\n', '', text, flags=re.M)
+    text = re.sub(r'/\*\* @type \{[^}\n]*\} \*/ ?', '', text)
+    lines = []
+    for line in text.splitlines():
+        code, _, comment = line.partition('  // ')
+        # Only where the comment is surely not inside a string or a regular expression.
+        if comment and not any(code.count(q) % 2 for q in '\'"`') and '/' not in code:
+            line = code
+        lines.append(line.strip())
+    return '\n'.join(lines) + '\n'
 
 
 def page(top, replacements):
@@ -116,7 +137,8 @@ def main():
         (site / folder).mkdir(parents=True)
     unicodes = characters(top)
     for _, _, source, target in FACES:
-        subset_font(fonts / source, site / 'fonts' / target, unicodes)
+        subset_font(fonts / source, site / 'fonts' / target,
+                    text_box_characters(top) if source == MONO else unicodes)
     shutil.copyfile(wasm, site / 'velmo.wasm')
     for name in ICONS:
         shutil.copyfile(top / 'assets' / f'{name}.png', site / 'icons' / f'{name}.png')

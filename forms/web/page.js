@@ -86,7 +86,7 @@ Velmo.start = async (assets) => {
   // Every share reads "0" until an ink moves, so the window opens before the page asks the
   // browser for its decimal separator, which takes a while the first time; it is asked after
   // the first frame, or before, when an input or a file comes first.
-  program.start(screen.width || 1024, '.'.charCodeAt(0), renderer.scale);
+  program.start(screen.width || 1024, '.'.charCodeAt(0), Velmo.Screen.ratio(), 1);
   let separatorKnown = false;
   const knowSeparator = () => {
     if (separatorKnown) return;
@@ -95,7 +95,14 @@ Velmo.start = async (assets) => {
     renderer.update();
   };
   renderer.beforeInput = knowSeparator;
-  await renderer.first();
+  // "?retos" in the address opens the challenges beside the window, as --retos does.
+  if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
+  // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
+  // they change; the first frame comes with the drawings made for them.
+  const shown = new Velmo.Screen(program, renderer);
+  renderer.onWidened = () => shown.place();
+  shown.watch();
+  await renderer.drawingsShown();
   performance.mark('velmo-window');
 
   // The first frame on the screen, and each input until its frame is painted.
@@ -189,6 +196,30 @@ Velmo.start = async (assets) => {
     renderer.update();
     showBuiltIn();
     Velmo.byId('velmo-load-examples').focus();
+  });
+
+  // The teacher's challenges: kept as "retos", which "Retos" starts with.
+  const challenges = /** @type {HTMLInputElement} */ (Velmo.byId('velmo-challenges-file'));
+  Velmo.byId('velmo-load-challenges').addEventListener('click', (event) => {
+    event.preventDefault();
+    challenges.click();
+  });
+  challenges.addEventListener('change', async () => {
+    const file = challenges.files && challenges.files[0];
+    challenges.value = '';
+    if (!file) return;
+    const limit = program.readLimit();
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
+    } catch {
+      Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
+      return;
+    }
+    const refused = program.loadChallenges(bytes, file.size > limit);
+    renderer.update();
+    Velmo.note(refused ? `no se ha cargado «${file.name}»: ${refused}`
+                       : `«${file.name}» cargado como «retos»`);
   });
   return renderer;
 };

@@ -1,18 +1,20 @@
 // The window's pictures. They are made when the page is built: the drawings of one scale side by
-// side in one PNG image, a sheet, with where each lies in it. The page decodes a sheet once, cuts
-// it into one bitmap a picture, and shows each in a canvas of the drawing's own pixels, at the
-// picture's size on the page.
+// side in one PNG image, a sheet, with where each lies in it. The page decodes a sheet once; a
+// picture of the window is its drawing on exactly the device pixels the module gives it, so the
+// browser never resamples it, or made smaller or bigger smoothly, as the desktop does, where the
+// sizes differ.
 'use strict';
 /** @typedef {{src: string, at: Record<string, number[]>}} Sheet */
 Velmo.Pictures = class {
   /** @param {Record<string, Sheet>} sheets by the suffix of the drawings' names ('' at 1x) */
   constructor(sheets) {
     this.sheets = sheets;
-    /** @type {Map<string, Promise<HTMLImageElement | null>>} */
+    /** @type {Map<string, Promise<boolean>>} */
     this.loading = new Map();
     /** @type {Map<string, HTMLImageElement>} */
     this.decoded = new Map();
-    // The bitmaps cut from each decoded sheet, by picture: each goes to one canvas.
+    // Bitmaps cut from each decoded sheet, by picture: each is shown once as it is, with no
+    // drawing context, which is the quickest way to the first frame.
     /** @type {Map<string, Map<string, ImageBitmap>>} */
     this.bitmaps = new Map();
   }
@@ -23,26 +25,40 @@ Velmo.Pictures = class {
    * @param {string} suffix
    * @returns {Promise<boolean>}
    */
-  async load(suffix) {
+  load(suffix) {
     let loading = this.loading.get(suffix);
     if (!loading) {
       loading = this.decode(suffix);
       this.loading.set(suffix, loading);
     }
-    return !!(await loading);
+    return loading;
+  }
+
+  /** @param {string} suffix */
+  ready(suffix) { return this.decoded.has(suffix); }
+
+  /**
+   * The drawing's size in its own pixels, [width, height], or null when there is none.
+   * @param {string} name
+   * @param {string} suffix
+   */
+  size(name, suffix) {
+    const at = this.sheets[suffix] && this.sheets[suffix].at[name];
+    return at ? [at[2], at[3]] : null;
   }
 
   /**
    * @param {string} suffix
-   * @returns {Promise<HTMLImageElement | null>}
+   * @returns {Promise<boolean>}
    */
   async decode(suffix) {
+    if (!this.sheets[suffix]) return false;
     const image = new Image();
     image.src = this.sheets[suffix].src;
     try {
       await image.decode();
     } catch {
-      return null;
+      return false;
     }
     const cut = new Map();
     await Promise.all(Object.entries(this.sheets[suffix].at).map(async ([name, at]) => {
@@ -54,38 +70,44 @@ Velmo.Pictures = class {
     }));
     this.bitmaps.set(suffix, cut);
     this.decoded.set(suffix, image);
-    return image;
+    return true;
   }
 
   /**
-   * A canvas of picture `name` from the decoded sheet of `suffix`, whose drawings are `drawn`
-   * times the picture's size; an empty element when there is no such picture.
+   * A canvas of `width` x `height` device pixels that shows picture `name` from the drawings of
+   * `suffix`, its CSS size those pixels at `ratio` device pixels to a CSS pixel. Until that
+   * sheet is decoded, or where it cannot be, the drawing at the picture's own size stands in.
    * @param {string} name
    * @param {string} suffix
-   * @param {number} drawn
-   * @returns {HTMLElement}
+   * @param {number} width
+   * @param {number} height
+   * @param {number} ratio
+   * @returns {HTMLCanvasElement}
    */
-  canvas(name, suffix, drawn) {
-    const image = this.decoded.get(suffix);
-    const at = this.sheets[suffix] && this.sheets[suffix].at[name];
-    if (!image || !at) return document.createElement('span');
-    const [x, y, width, height] = at;
+  shown(name, suffix, width, height, ratio) {
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    canvas.style.width = Math.floor(width / drawn + 0.5) + 'px';
-    canvas.style.height = Math.floor(height / drawn + 0.5) + 'px';
-    // A bitmap is shown as it is, without the drawing context a canvas otherwise needs; a
-    // picture shown a second time is drawn from the sheet.
-    const cut = this.bitmaps.get(suffix);
-    const bitmap = cut && cut.get(name);
-    const shown = bitmap && canvas.getContext('bitmaprenderer');
-    if (bitmap && shown) {
-      cut.delete(name);
-      shown.transferFromImageBitmap(bitmap);
-    } else {
-      Velmo.context2d(canvas).drawImage(image, x, y, width, height, 0, 0, width, height);
+    canvas.style.width = width / ratio + 'px';
+    canvas.style.height = height / ratio + 'px';
+    const from = this.decoded.has(suffix) ? suffix : '';
+    const image = this.decoded.get(from);
+    const at = this.sheets[from] && this.sheets[from].at[name];
+    if (!image || !at) return canvas;
+    const [x, y, w, h] = at;
+    const exact = w === width && h === height;
+    const cut = this.bitmaps.get(from);
+    const bitmap = exact && cut && cut.get(name);
+    const renderer = bitmap && canvas.getContext('bitmaprenderer');
+    if (bitmap && renderer) {
+      cut.delete(name);  // a bitmap is shown once; the next time, the picture is drawn
+      renderer.transferFromImageBitmap(bitmap);
+      return canvas;
     }
+    const context = Velmo.context2d(canvas);
+    context.imageSmoothingEnabled = !exact;
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(image, x, y, w, h, 0, 0, width, height);
     return canvas;
   }
 };

@@ -1,18 +1,46 @@
 // Draws the window that the module describes: one element per control, created back to front over
-// a canvas that holds the drawing surface, and sends the user's input back. Every position is the
-// module's own pixel, so each edge lies where the desktop puts it.
+// a canvas that holds the drawing surface, and sends the user's input back. Every position and
+// size is the module's, in the screen's device pixels at the scale the page shows the window at;
+// the renderer only turns them into CSS pixels, so each edge lies on a whole device pixel where
+// the desktop puts it.
 'use strict';
+
+/**
+ * A control's element and what the module last said of it.
+ * @typedef {object} View
+ * @property {HTMLElement} element
+ * @property {any} state the control's properties, as the frames gave them
+ * @property {HTMLElement | null} focusTarget what takes the focus for it
+ * @property {number} index its place in the stacking order
+ * @property {InstanceType<typeof Velmo.ScrollBar>} [bar]
+ * @property {HTMLSpanElement} [caption]
+ * @property {HTMLTextAreaElement} [box]
+ * @property {boolean} [fitted]
+ * @property {string} [drawn] the drawing and size its picture shows now
+ */
+
 Velmo.Renderer = class {
-  // `program`: the loaded module; `pictures`: the window's pictures (Velmo.Pictures); `root`: the
-  // element that becomes the window's client area.
+  /**
+   * @param {any} program the loaded module (Velmo.load)
+   * @param {InstanceType<typeof Velmo.Pictures>} pictures the window's pictures
+   * @param {HTMLElement} root the element that becomes the window's client area
+   */
   constructor(program, pictures, root) {
     this.program = program;
     this.pictures = pictures;
     this.root = root;
+    /** @type {View[]} */
     this.views = [];
-    // The canvases are whole device pixels: the page's scale is the screen's, rounded.
-    this.scale = Math.max(1, Math.round(window.devicePixelRatio || 1));
     this.tips = new Velmo.Tips();
+    // The scale of the last whole frame: device pixels to a CSS pixel, and the lengths the page
+    // draws itself, in device pixels.
+    this.scale = { ratio: 1, zoom: 1, line: 1, focusRing: 2, barArrow: 14, barThumb: 7 };
+    /** @type {{suffix: string, percent: number}} */
+    this.drawing = { suffix: '', percent: 100 };
+    /** @type {any} */
+    this.codes = null;
+    // Milliseconds before a held press of a bar repeats, and between its repeats.
+    this.repeat = { delay: 500, interval: 50 };
     // Made from the first frame, which describes the whole window.
     /** @type {InstanceType<typeof Velmo.Keyboard> | null} */
     this.keyboard = null;
@@ -20,28 +48,43 @@ Velmo.Renderer = class {
     this.surface = null;
     /** @type {InstanceType<typeof Velmo.Notes> | null} */
     this.notes = null;
+    /** @type {InstanceType<typeof Velmo.Announcer> | null} */
+    this.announcer = null;
+    /** @type {HTMLElement[]} */
+    this.captions = [];
+    // The form's width and height, and the width of the panel beside it, in device pixels; the
+    // window's font.
+    this.formWidth = 0;
+    this.height = 0;
+    this.side = 0;
+    /** @type {any} */
+    this.font = null;
     /** @type {((started: number) => void) | null} */
     this.onInput = null;
     /** @type {((text: string) => void) | null} */
     this.onNotice = null;
+    /** @type {(() => void) | null} */
+    this.onRescaled = null;
+    // The panel beside the form came or went: the window's shape changed.
+    /** @type {(() => void) | null} */
+    this.onWidened = null;
     // Runs before the first input reaches the module.
     /** @type {(() => void) | null} */
     this.beforeInput = null;
+    // The pictures' drawings on their way, once asked for: shown when they come.
+    /** @type {Promise<void> | null} */
+    this.drawingsDue = null;
   }
 
-  // The first frame, once the drawings the module chose for the page's scale are decoded, so
-  // that the window comes with its pictures; where they cannot be had, the pictures' own.
-  async first() {
-    const frame = this.program.frame(-1);
-    const drawing = frame.window.pictures;
-    if (!(await this.pictures.load(drawing.suffix))) {
-      Object.assign(drawing, { suffix: '', percent: 100 });
-      await this.pictures.load('');
-    }
-    this.apply(frame);
-  }
+  /** @param {number} device a length in device pixels, as CSS */
+  css(device) { return device / this.scale.ratio + 'px'; }
 
-  // Input for control `index`, by the module's name for it: gives whether the control took it.
+  /**
+   * Input for control `index`, by the module's name for it: gives whether the control took it.
+   * @param {number} index
+   * @param {string} input
+   * @param {number} [value]
+   */
   send(index, input, value = 0) {
     const started = performance.now();
     if (this.beforeInput) this.beforeInput();
@@ -51,108 +94,214 @@ Velmo.Renderer = class {
     return taken;
   }
 
-  // A key pressed on control `index`: the browser keeps the keys that the control does not take.
+  /**
+   * A key pressed on control `index`: the browser keeps the keys that the control does not take.
+   * @param {number} index
+   * @param {KeyboardEvent} event
+   */
   sendKey(index, event) {
     const code = this.keyboard && this.keyboard.code(event);
-    if (code !== undefined && this.send(index, 'key', code)) event.preventDefault();
+    if (code !== undefined && code !== null && this.send(index, 'key', code)) event.preventDefault();
   }
 
-  update() { this.apply(this.program.frame(this.keyboard ? this.keyboard.focused() : -1)); }
+  update() {
+    const focused = this.keyboard ? this.keyboard.focused() : -1;
+    this.apply(this.program.frame(focused, performance.now()));
+  }
 
+  /** @param {any} frame */
   apply(frame) {
-    if (frame.window) this.build(frame);
-    const { surface, notes, keyboard } = this;
-    if (!surface || !notes || !keyboard) throw new Error('velmo: a frame before the first');
+    if (frame.window) {
+      if (!this.keyboard) this.build(frame);
+      this.layout(frame);
+    }
+    const { surface, notes, keyboard, announcer } = this;
+    if (!surface || !notes || !keyboard || !announcer)
+      throw new Error('velmo: a frame before the first');
+    const widened = frame.side !== undefined && frame.side !== this.side;
+    if (frame.side !== undefined) this.widen(frame.side);
     for (const change of frame.controls) {
       const view = this.views[change.index];
       Object.assign(view.state, change);
       this.show(view, change);
     }
     if (frame.surface) surface.paint(frame.surface);
-    if (frame.notices) notes.tell(frame.notices, (i) => this.views[i].state.rect, this.onNotice);
+    if (frame.notices) notes.tell(frame.notices, (i) => this.cssRect(this.views[i].state.rect),
+      this.onNotice);
     keyboard.apply(frame);
+    announcer.apply(frame, () => this.update());
+    if (frame.window && this.onRescaled) this.onRescaled();
+    if (widened && !frame.window && this.onWidened) this.onWidened();
   }
 
+  /**
+   * The panel beside the form widens the window on its right by `side` device pixels; the form
+   * stays as it is.
+   * @param {number} side
+   */
+  widen(side) {
+    this.side = side;
+    this.root.style.width = this.css(this.formWidth + side);
+  }
+
+  /** @param {number[]} rect device pixels as the nearest CSS pixels */
+  cssRect([x, y, w, h]) {
+    const r = this.scale.ratio;
+    return [Math.round(x / r), Math.round(y / r), Math.round(w / r), Math.round(h / r)];
+  }
+
+  /** @param {any} frame the first, whole frame */
   build(frame) {
     this.codes = frame.codes;
-    this.drawing = frame.window.pictures;
-    const { width, height, back } = frame.window;
+    this.repeat = frame.window.repeat;
     const root = this.root;
     root.classList.add('velmo-client');
-    root.style.width = width + 'px';
-    root.style.height = height + 'px';
-    root.style.background = Velmo.colour(back);
-    this.surface = new Velmo.Surface(root, frame.window, this.scale);
-    this.notes = new Velmo.Notes(root, frame.window.note, (rect, w, h) =>
-      this.program.placeNote(rect, w, h, width, height));
+    this.surface = new Velmo.Surface(root);
+    this.notes = new Velmo.Notes(root, frame.window.note, (rect, w, h) => {
+      const [, , width, height] = this.cssRect([0, 0, this.formWidth + this.side, this.height]);
+      return this.program.placeNote(rect, w, h, width, height);
+    });
+    // What a screen reader reads that the window draws on its surface: its headings and captions.
+    for (const caption of frame.captions || []) {
+      const element = document.createElement(caption.heading ? 'h2' : 'span');
+      element.className = 'velmo-caption';
+      element.textContent = caption.spoken;
+      root.append(element);
+      this.captions.push(element);
+    }
+    // The lists a screen reader presents as one (the swatches), each in an element of its own at
+    // the place of its first item in the stacking order, so the stacking stays as it is.
+    /** @type {Map<number, {list: HTMLElement, items: number[]}>} */
+    const lists = new Map();
+    for (const { name, items } of frame.lists || []) {
+      const list = document.createElement('div');
+      list.className = 'velmo-list';
+      list.setAttribute('role', 'listbox');
+      list.setAttribute('aria-label', name);
+      for (const index of items) lists.set(index, { list, items });
+    }
     for (const control of frame.controls) {
       const view = this.create(control);
       this.views[control.index] = view;
-      root.append(view.element);  // later elements lie on top, as in the stacking order
+      const inList = lists.get(control.index);
+      if (inList) {
+        if (!inList.list.isConnected) root.append(inList.list);
+        inList.list.append(view.element);
+        view.element.setAttribute('role', 'option');
+        view.element.setAttribute('aria-setsize', String(inList.items.length));
+        view.element.setAttribute('aria-posinset', String(inList.items.indexOf(control.index) + 1));
+      } else {
+        root.append(view.element);  // later elements lie on top, as in the stacking order
+      }
     }
     this.keyboard = new Velmo.Keyboard(root, this.views, frame.tabOrder, frame.codes);
+    this.announcer = new Velmo.Announcer(root);
+    // What the window announces once the input rests waits for each key and press.
+    for (const type of ['pointerdown', 'keydown'])
+      root.addEventListener(type, () => this.program.input(performance.now()), true);
   }
 
+  /** @param {any} frame a whole frame: the window at a new scale */
+  layout(frame) {
+    const { window } = frame;
+    const scale = window.scale;
+    this.scale = { ...scale, ratio: scale.ratio / 1e6, zoom: scale.zoom / 1e6 };
+    this.drawing = window.pictures;
+    this.font = window.font;
+    this.formWidth = window.width;
+    this.height = window.height;
+    const root = this.root;
+    root.style.width = this.css(window.width + this.side);
+    root.style.height = this.css(window.height);
+    root.style.background = Velmo.colour(window.back);
+    root.dataset.zoom = String(this.scale.zoom);
+    // The lengths the page's style draws, on whole device pixels.
+    root.style.setProperty('--velmo-line', this.css(scale.line));
+    root.style.setProperty('--velmo-ring', this.css(scale.focusRing));
+    root.style.setProperty('--velmo-unit', this.scale.zoom + 'px');
+    /** @type {InstanceType<typeof Velmo.Surface>} */ (this.surface).place(window, this.scale.ratio);
+    (frame.captions || []).forEach((/** @type {any} */ caption, /** @type {number} */ i) => {
+      const [x, y, w, h] = caption.rect;
+      Object.assign(this.captions[i].style, { left: this.css(x), top: this.css(y),
+        width: this.css(w), height: this.css(h) });
+    });
+    for (const view of this.views) {
+      view.fitted = false;
+      view.drawn = undefined;
+    }
+  }
+
+  /**
+   * @param {any} control the control as the first frame describes it
+   * @returns {View}
+   */
   create(control) {
+    /** @type {Record<string, string>} */
     const kinds = { bar: 'div', label: 'div', button: 'button', line: 'div', shape: 'div',
-                    picture: 'div', text: 'div' };
+      picture: 'div', text: 'div' };
     const element = document.createElement(kinds[control.kind]);
     element.className = 'velmo-' + control.kind;
     element.dataset.name = control.name;
-    const [x, y, w, h] = control.rect;
-    Object.assign(element.style, { left: x + 'px', top: y + 'px', width: w + 'px',
-                                   height: h + 'px' });
-    /** @type {{element: HTMLElement, state: any, focusTarget: HTMLElement | null, index: number,
-     *          [part: string]: any}} */
+    /** @type {View} */
     const view = { element, state: { ...control }, focusTarget: null, index: control.index };
     const index = control.index;
     switch (control.kind) {
       case 'bar':
-        view.bar = new Velmo.ScrollBar(element, control.rect, {
+        view.bar = new Velmo.ScrollBar(element, {
           step: (direction) => this.send(index, 'step', direction),
           release: (value) => this.send(index, 'release', value),
-        });
+        }, this.repeat);
+        // A bar picks a value: a slider, named without its number, which it says as its value.
+        element.setAttribute('role', 'slider');
+        element.setAttribute('aria-orientation', 'horizontal');
         element.addEventListener('keydown', (e) => this.sendKey(index, e));
         view.focusTarget = element;
         break;
       case 'label': {
         view.caption = document.createElement('span');
         element.append(view.caption);
-        element.style.font = Velmo.fontCss(control.font, control.font.pixels);
+        element.classList.toggle('velmo-wrapped', !!control.wrap);
         element.style.color = Velmo.colour(control.fore);
         let pressed = false;
-        element.addEventListener('mousedown', (e) => {
-          e.preventDefault();  // a swatch takes the focus only from the keyboard
+        // A swatch takes the focus only from the keyboard.
+        element.addEventListener('mousedown', (e) => e.preventDefault());
+        element.addEventListener('pointerdown', (e) => {
           if (e.button === 0) pressed = true;
         });
         element.addEventListener('keydown', (e) => this.sendKey(index, e));
-        element.addEventListener('mouseup', (e) => {
+        element.addEventListener('pointerup', (e) => {
           if (e.button !== 0 || !pressed) return;
           pressed = false;
           this.send(index, 'click');
         });
-        element.addEventListener('mouseleave', () => { pressed = false; });
+        for (const type of ['pointerleave', 'pointercancel'])
+          element.addEventListener(type, () => { pressed = false; });
         element.addEventListener('mousemove', () => this.send(index, 'mouseMove'));
         break;
       }
       case 'button': {
-        element.type = 'button';
-        element.append(this.picture(control.picture));
+        /** @type {HTMLButtonElement} */ (element).type = 'button';
+        if (!control.picture) element.textContent = control.caption;  // a word
         element.addEventListener('click', () => this.send(index, 'click'));
         view.focusTarget = element;
         break;
       }
       case 'picture': {
-        element.append(this.picture(control.picture));
         element.addEventListener('click', () => this.send(index, 'click'));
         element.addEventListener('keydown', (e) => this.sendKey(index, e));
         if (control.toolTip) {
           element.style.cursor = 'pointer';
           element.setAttribute('role', 'button');
           view.focusTarget = element;
+        } else {
+          element.setAttribute('role', 'img');
         }
         break;
       }
+      case 'shape':
+        // The seen colour: a picture of a colour, whose name says which.
+        element.setAttribute('role', 'img');
+        break;
       case 'text': {
         // The read-only box: it scrolls, and its text can be selected and copied.
         const box = document.createElement('textarea');
@@ -167,57 +316,129 @@ Velmo.Renderer = class {
       default:
         break;
     }
+    if (control.decoration) element.setAttribute('aria-hidden', 'true');
     this.tips.follow(view);
     return view;
   }
 
-  // A picture from the drawing the module chose for the page's scale.
-  picture(name) {
-    return this.pictures.canvas(name, this.drawing.suffix, this.drawing.percent / 100);
+  /**
+   * A picture from the drawing the module chose for the page's scale, on the device pixels the
+   * module gives it, or over the whole of `box`, the device pixels of a picture control: each of
+   * the window's pictures is drawn at its control's size, and a box's edges fall on whole pixels
+   * one by one, so that at some scales it is a pixel larger than the drawing's own length.
+   * @param {string} name
+   * @param {number[] | null} box
+   */
+  picture(name, box = null) {
+    const suffix = this.drawing.suffix;
+    const size = this.pictures.size(name, suffix);
+    if (!size) return document.createElement('span');
+    if (!this.pictures.ready(suffix)) this.awaitDrawings(suffix);
+    const [width, height] = box || size.map((side) => this.program.shownSide(side));
+    return this.pictures.shown(name, suffix, width, height, this.scale.ratio);
   }
 
+  /**
+   * Once the drawings of `suffix` are decoded, every picture is drawn again from them; meanwhile
+   * the pictures show the drawings at their own size, made bigger.
+   * @param {string} suffix
+   */
+  awaitDrawings(suffix) {
+    if (this.drawingsDue) return;
+    this.drawingsDue = this.pictures.load(suffix).then(() => {
+      this.drawingsDue = null;
+      if (this.drawing.suffix !== suffix) return;
+      for (const view of this.views) {
+        if (view && view.drawn) {
+          view.drawn = undefined;
+          this.place(view);
+        }
+      }
+    });
+  }
+
+  /** Resolves when the pictures show the drawings the module chose. */
+  async drawingsShown() {
+    while (this.drawingsDue) await this.drawingsDue;
+  }
+
+  /**
+   * The control's place, size, font and picture at the frame's scale.
+   * @param {View} view
+   */
+  place(view) {
+    const { element, state } = view;
+    const [x, y, w, h] = state.rect;
+    Object.assign(element.style, { left: this.css(x), top: this.css(y), width: this.css(w),
+      height: this.css(h) });
+    // A button that shows a word shows it in the window's font.
+    const font = state.font || (state.kind === 'button' && !state.picture && this.font);
+    if (font) element.style.font = Velmo.fontCss(font, font.pixels / this.scale.ratio);
+    if (view.bar) view.bar.place(w, this.scale);
+    const name = state.picture;
+    const drawn = name && `${name}${this.drawing.suffix}@${this.scale.ratio * this.scale.zoom}`;
+    if (drawn && view.drawn !== drawn) {
+      view.drawn = drawn;
+      const picture = this.picture(name, state.kind === 'picture' ? [w, h] : null);
+      if (state.kind === 'button' && picture instanceof HTMLCanvasElement) {
+        // Centred on whole device pixels, inside the button's border.
+        const line = this.scale.line;
+        const [pw, ph] = [picture.width, picture.height];
+        Object.assign(picture.style, { left: this.css(Math.floor((w - pw) / 2) - line),
+          top: this.css(Math.floor((h - ph) / 2) - line) });
+      }
+      element.replaceChildren(picture);
+    }
+  }
+
+  /**
+   * @param {View} view
+   * @param {any} change what the frame says of it
+   */
   show(view, change) {
     const { element, state } = view;
+    if ('rect' in change || 'font' in change) this.place(view);
     element.hidden = !state.visible;
-    // What a screen reader says, as the program sets it: the name and, where it shows one, the value.
+    // What a screen reader says, as the program sets it: the name and, where it shows one, the
+    // value.
     if ('spoken' in change) (view.box || element).setAttribute('aria-label', state.spoken);
     if (state.toolTip) element.setAttribute('aria-description', state.toolTip);
     else element.removeAttribute('aria-description');
+    if ('selected' in change) element.setAttribute('aria-selected', String(state.selected));
     this.tips.changed(view);
     switch (state.kind) {
       case 'bar':
-        view.bar.show(state.value, state.maximum);
+        element.setAttribute('aria-valuemin', '0');
+        element.setAttribute('aria-valuemax', String(state.maximum));
+        element.setAttribute('aria-valuenow', String(state.value));
+        element.setAttribute('aria-valuetext', state.valueText);
+        /** @type {InstanceType<typeof Velmo.ScrollBar>} */ (view.bar).show(state.value,
+          state.maximum);
         break;
       case 'label':
         element.style.background = Velmo.colour(state.back);
         element.classList.toggle('velmo-bordered', state.border);
-        if ('caption' in change) this.fitCaption(view);
+        if ('caption' in change || 'fit' in change) this.fitCaption(view);
         break;
       case 'button':
-        element.disabled = !state.enabled;
+        /** @type {HTMLButtonElement} */ (element).disabled = !state.enabled;
         break;
-      case 'line': {
-        const [x, y, w, h] = state.rect;
-        Object.assign(element.style, { left: x + 'px', top: y + 'px', width: w + 'px',
-                                       height: h + 'px',
-                                       background: Velmo.colour(state.colour) });
+      case 'line':
+        element.style.background = Velmo.colour(state.colour);
         break;
-      }
       case 'shape':
         element.style.background = Velmo.colour(state.back);
         element.style.borderColor = Velmo.colour(state.borderColour);
         break;
       case 'text': {
-        const [x, y, w, h] = state.rect;
-        Object.assign(element.style, { left: x + 'px', top: y + 'px', width: w + 'px',
-                                       height: h + 'px' });
+        const box = /** @type {HTMLTextAreaElement} */ (view.box);
         // A hidden box takes its text when it is shown: laying out a long text in a text area
         // is the slowest step of a window's first frame.
         if (!state.visible) break;
         const text = state.text.replace(/\r\n/g, '\n');
-        if (view.box.value !== text) {
-          view.box.value = text;
-          view.box.scrollTop = 0;
+        if (box.value !== text) {
+          box.value = text;
+          box.scrollTop = 0;
         }
         if (!view.fitted) this.fitTextBox(view);
         break;
@@ -227,23 +448,32 @@ Velmo.Renderer = class {
     }
   }
 
-  // The caption in the face and squeeze the module fitted it with.
+  /**
+   * The caption in the face and squeeze the module fitted it with.
+   * @param {View} view
+   */
   fitCaption(view) {
-    const { caption, state } = view;
+    const { state } = view;
+    const caption = /** @type {HTMLSpanElement} */ (view.caption);
     caption.textContent = state.caption;
     caption.style.transform = '';
     caption.style.font = '';
     if (!state.fit) return;
-    caption.style.font = Velmo.fontCss(state.font, state.fit.pixels, state.fit.narrow);
+    caption.style.font = Velmo.fontCss(state.font, state.fit.pixels / this.scale.ratio,
+      state.fit.narrow);
     if (state.fit.squeeze !== 1e6) caption.style.transform = `scaleX(${state.fit.squeeze / 1e6})`;
   }
 
-  // The box's face, sized by the module for the room left beside its scroll bar and padding.
+  /**
+   * The box's face, sized by the module for the room left beside its scroll bar and padding.
+   * @param {View} view
+   */
   fitTextBox(view) {
     view.fitted = true;
-    const box = view.box;
-    const room = view.state.rect[2] - (box.offsetWidth - box.clientWidth) - 6;
-    const pixels = this.program.fitText(view.index, room);
-    box.style.font = Velmo.fontCss({ ...view.state.font, bold: false }, pixels);
+    const box = /** @type {HTMLTextAreaElement} */ (view.box);
+    const beside = (box.offsetWidth - box.clientWidth) * this.scale.ratio;
+    const room = view.state.rect[2] - beside - 6 * this.scale.zoom * this.scale.ratio;
+    const pixels = this.program.fitText(view.index, Math.floor(room));
+    box.style.font = Velmo.fontCss({ ...view.state.font, bold: false }, pixels / this.scale.ratio);
   }
 };

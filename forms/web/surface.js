@@ -1,27 +1,37 @@
-// The window's drawing surface: a canvas behind every control at the device's resolution,
-// repainted whole from the module's list of boxes and texts.
+// The window's drawing surface: a canvas behind every control, one canvas pixel to a device pixel
+// of the screen, repainted whole from the module's list of boxes and texts, which it gives in
+// those device pixels.
 'use strict';
 Velmo.Surface = class {
-  // `window`: the first frame's window (its size, background and font); `scale`: device pixels to
-  // a pixel of the page.
-  constructor(root, window, scale) {
-    const { width, height } = window;
-    const canvas = document.createElement('canvas');
-    canvas.className = 'velmo-surface';
-    canvas.width = width * scale;
-    canvas.height = height * scale;
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    root.append(canvas);
-    this.context = Velmo.context2d(canvas);
-    this.window = window;
-    this.scale = scale;
+  /** @param {HTMLElement} root */
+  constructor(root) {
+    this.canvas = document.createElement('canvas');
+    this.canvas.className = 'velmo-surface';
+    root.append(this.canvas);
+    this.context = Velmo.context2d(this.canvas);
+    /** @type {{width: number, height: number, back: number,
+     *          font: {face: string, pixels: number, bold: boolean}}} */
+    this.window = { width: 0, height: 0, back: 0, font: { face: '', pixels: 1, bold: false } };
   }
 
+  /**
+   * The window's size, background and font at the scale the frame describes.
+   * @param {{width: number, height: number, back: number,
+   *          font: {face: string, pixels: number, bold: boolean}}} window
+   * @param {number} ratio device pixels to a CSS pixel
+   */
+  place(window, ratio) {
+    this.window = window;
+    this.canvas.width = window.width;
+    this.canvas.height = window.height;
+    this.canvas.style.width = window.width / ratio + 'px';
+    this.canvas.style.height = window.height / ratio + 'px';
+  }
+
+  /** @param {Array<Array<any>>} ops */
   paint(ops) {
     const c = this.context;
     const { width, height, back, font } = this.window;
-    c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
     c.fillStyle = Velmo.colour(back);
     c.fillRect(0, 0, width, height);
     for (const [kind, word, x, y, a, b, ...sides] of ops) {

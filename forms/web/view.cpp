@@ -6,11 +6,13 @@
 
 #include "forms/controls.h"
 #include "forms/drawings.h"
+#include "forms/focus_mark.h"
 #include "forms/fonts.h"
 #include "forms/geometry.h"
 #include "forms/keys.h"
 #include "forms/note_place.h"
 #include "forms/pixels.h"
+#include "forms/spoken.h"
 
 namespace forms::web {
 namespace {
@@ -39,14 +41,24 @@ void rectField(Json& json, const char* name, const PixelRect& r) {
     json.key(name).openArray().value(r.x).value(r.y).value(r.width).value(r.height).closeArray();
 }
 
-void fontField(Json& json, const Font& font) {
+void fontField(Json& json, const Font& font, double scale) {
     json.key("font")
         .open()
         .field("face", font.face)
-        .field("pixels", pointsToPixels(font.points))
+        .field("pixels", fontPixels(font, scale))
         .field("bold", font.bold)
         .close();
 }
+
+// A scale as the page reads it: in millionths.
+int millionths(double scale) {
+    return static_cast<int>(scale * 1e6 + 0.5);
+}
+
+// Lengths of the design that the page draws itself, in device pixels at `scale`: the bars' arrows
+// and thumb, which grow with the zoom as the desktop style's do.
+constexpr double kBarArrow = 14;
+constexpr double kBarThumb = 7;
 
 // A colour as the page shows it: the system colours in the desktop's standard light scheme.
 unsigned shown(ColourWord colour) {
@@ -85,11 +97,23 @@ int WebView::fitText(int control, int room) const {
     if (c.kind() != Kind::TextBox || !measure_) return 0;
     const auto& box = static_cast<const TextBox&>(c);
     return fitLine(*measure_, designedLines_[static_cast<std::size_t>(control)], box.font(),
-                   fontPixels(box.font(), 1), room);
+                   fontPixels(box.font(), scale()), room);
 }
 
-void WebView::start(int screenWidthPixels, double deviceScale) {
-    drawing_ = drawingFor(deviceScale);
+int WebView::shownSide(int side) const {
+    return forms::shownSide(side, drawing_, scale());
+}
+
+void WebView::rescale(double ratio, double zoom) {
+    if (ratio <= 0 || zoom <= 0 || (ratio == ratio_ && zoom == zoom_)) return;
+    ratio_ = ratio;
+    zoom_ = zoom;
+    drawing_ = drawingFor(scale());
+    described_ = false;
+}
+
+void WebView::start(int screenWidthPixels, double ratio, double zoom) {
+    rescale(ratio, zoom);
     window_.setScreenWidth(screenWidthPixels * kTwipsPerPixel);
     const auto& design = window_.design();
     window_.clientResized(design.clientWidth, design.clientHeight, WindowState::Normal);
@@ -134,7 +158,11 @@ int WebView::indexOf(const Control* control) const {
     return at == controls_.end() ? -1 : static_cast<int>(at - controls_.begin());
 }
 
-const std::string& WebView::frame(int focused) {
+void WebView::input(std::int64_t now) {
+    window_.announcements().input(now);
+}
+
+const std::string& WebView::frame(int focused, std::int64_t now) {
     json_.reset();
     json_.open();
     const bool whole = !described_;
@@ -147,9 +175,14 @@ const std::string& WebView::frame(int focused) {
     json_.closeArray();
     window_.takeResized();  // the page's window keeps its size; the frame is the page's own
     window_.takeMoved();
+    // The panel beside the form widens the page's window on its right.
+    if (window_.takeSideChanged() || whole)
+        json_.field("side", toDevice(window_.sideWidth(), scale()));
     if (whole || window_.surface().revision() != shownRevision_) describeSurface();
     describeNotices();
     describeKeyboard(whole, focused);
+    describeCoveredCaptions(whole);
+    describeAnnouncement(now);
     json_.close();
     described_ = true;
     return json_.text();
@@ -157,26 +190,51 @@ const std::string& WebView::frame(int focused) {
 
 void WebView::describeWindow() {
     const auto& design = window_.design();
+    const double s = scale();
     json_.key("window")
         .open()
         .field("caption", design.caption)
         .field("back", shown(design.back))
-        .field("width", toPixels(design.clientWidth))
-        .field("height", toPixels(design.clientHeight))
+        .field("width", toDevice(design.clientWidth, s))
+        .field("height", toDevice(design.clientHeight, s))
         .field("icon", design.icon);
-    fontField(json_, windowFont());
+    fontField(json_, windowFont(), s);
+    json_.key("scale")
+        .open()
+        .field("ratio", millionths(ratio_))
+        .field("zoom", millionths(zoom_))
+        .field("line", designPixels(1, s))
+        .field("focusRing", focusRingPixels(s))
+        .field("barArrow", designPixels(kBarArrow, s))
+        .field("barThumb", designPixels(kBarThumb, s))
+        .close();
+    json_.key("repeat")
+        .open()
+        .field("delay", ScrollBar::kRepeatDelayMilliseconds)
+        .field("interval", ScrollBar::kRepeatMilliseconds)
+        .close();
     json_.key("pictures")
         .open()
         .field("percent", static_cast<int>(drawing_ * 100 + 0.5))
         .field("suffix", drawingName("", drawing_))
         .close();
+    // The page's own icons beside the window are drawn for the screen alone, not the zoom.
+    const double screenDrawing = drawingFor(ratio_);
+    json_.key("pageIcons")
+        .open()
+        .field("percent", static_cast<int>(screenDrawing * 100 + 0.5))
+        .field("suffix", drawingName("", screenDrawing))
+        .close();
+    // The note is the page's text, at its own size beside the window's zoomed controls: its
+    // room is the window's width in CSS pixels.
     json_.key("note")
         .open()
         .field("padding", NotePlace::kPadding)
-        .field("widest", NotePlace::widest(toPixels(design.clientWidth)))
+        .field("widest", NotePlace::widest(toDevice(design.clientWidth, zoom_)))
         .field("milliseconds", NotePlace::kShownMilliseconds)
         .close();
     json_.close();
+    describeReading();
     json_.key("tabOrder").openArray();
     for (Control* control : window_.tabOrder()) {
         const int index = indexOf(control);
@@ -195,13 +253,17 @@ void WebView::describeControl(int index, bool whole) {
     json_.open().field("index", index);
     if (whole) {
         json_.field("kind", kindName(c.kind())).field("name", c.name());
-        if (c.kind() != Kind::Line) rectField(json_, "rect", toPixels(c.rect()));
+        if (c.kind() != Kind::Line) rectField(json_, "rect", toDevice(c.rect(), scale()));
+        if (c.role() == Role::Decoration) json_.field("decoration", true);
     }
+    if (c.role() == Role::ListItem) json_.field("selected", c.selected());
     json_.field("visible", c.visible()).field("toolTip", c.toolTip()).field("spoken", c.spoken());
     switch (c.kind()) {
         case Kind::ScrollBar: {
             const auto& bar = static_cast<const ScrollBar&>(c);
-            json_.field("value", bar.value()).field("maximum", bar.maximum());
+            json_.field("value", bar.value())
+                .field("maximum", bar.maximum())
+                .field("valueText", spoken::outOf(bar.value(), bar.maximum()));
             break;
         }
         case Kind::Label: {
@@ -210,10 +272,11 @@ void WebView::describeControl(int index, bool whole) {
                 .field("back", shown(label.backColour()))
                 .field("fore", shown(label.foreColour()))
                 .field("border", label.border() == Border::Single);
-            if (whole) fontField(json_, label.font());
-            if (measure_ && !label.caption().empty()) {
+            if (whole) fontField(json_, label.font(), scale());
+            if (whole && label.wraps()) json_.field("wrap", true);
+            if (measure_ && !label.caption().empty() && !label.wraps()) {
                 // The squeeze in millionths: the page scales the caption by it.
-                const CaptionFit fit = fitCaption(*measure_, label, 1);
+                const CaptionFit fit = fitCaption(*measure_, label, scale());
                 json_.key("fit")
                     .open()
                     .field("narrow", fit.narrow)
@@ -226,11 +289,12 @@ void WebView::describeControl(int index, bool whole) {
         case Kind::Button: {
             const auto& button = static_cast<const Button&>(c);
             json_.field("picture", button.picture()).field("enabled", button.enabled());
+            if (!button.caption().empty()) json_.field("caption", button.caption());
             break;
         }
         case Kind::Line: {
             const auto& line = static_cast<const Line&>(c);
-            rectField(json_, "rect", lineBand(line, 1));
+            rectField(json_, "rect", lineBand(line, scale()));
             json_.field("colour", shown(line.colour()));
             break;
         }
@@ -245,13 +309,67 @@ void WebView::describeControl(int index, bool whole) {
             break;
         case Kind::TextBox: {
             const auto& box = static_cast<const TextBox&>(c);
-            rectField(json_, "rect", toPixels(box.rect()));
+            rectField(json_, "rect", toDevice(box.rect(), scale()));
             json_.field("text", box.text()).field("fore", shown(box.foreColour()));
-            if (whole) fontField(json_, box.font());
+            if (whole) fontField(json_, box.font(), scale());
             break;
         }
     }
     json_.close();
+}
+
+// What the window announces now, and in how many milliseconds the next announcement is due.
+void WebView::describeAnnouncement(std::int64_t now) {
+    Announcements& announcements = window_.announcements();
+    if (const std::string text = announcements.take(now); !text.empty())
+        json_.field("announce", text);
+    if (const auto due = announcements.dueAt())
+        json_.field("announceIn", static_cast<long long>(std::max<std::int64_t>(0, *due - now)));
+}
+
+// What a screen reader reads besides the controls: the headings and captions drawn on the
+// surface, where they are drawn, and the lists of controls it presents as one.
+void WebView::describeReading() {
+    const double s = scale();
+    json_.key("captions").openArray();
+    for (const Caption& caption : window_.captions()) {
+        Font font = windowFont();
+        font.bold = caption.bold;
+        const int pixels = fontPixels(font, s);
+        const int width =
+            measure_ ? static_cast<int>(measure_->advance(caption.shown, font, pixels, false) + 0.5)
+                     : 0;
+        const PixelRect at{toDevice(caption.x, s), toDevice(caption.y, s), width,
+                           static_cast<int>(pixels * 1.25 + 0.5)};
+        json_.open().field("spoken", caption.spoken).field("heading", caption.heading);
+        rectField(json_, "rect", at);
+        json_.close();
+    }
+    json_.closeArray();
+    json_.key("lists").openArray();
+    for (const SpokenList& list : window_.lists()) {
+        json_.open().field("name", list.name).key("items").openArray();
+        for (const Control* item : list.items) json_.value(indexOf(item));
+        json_.closeArray().close();
+    }
+    json_.closeArray();
+}
+
+// A caption that a control shown in front of it hides (the information panel) is not read.
+void WebView::describeCoveredCaptions(bool whole) {
+    std::vector<bool> covered;
+    for (const Caption& caption : window_.captions())
+        covered.push_back(std::any_of(controls_.begin(), controls_.end(), [&](const Control* c) {
+            const Rect& r = c->rect();
+            return c->visible() && c->role() != Role::Decoration && caption.x >= r.left &&
+                   caption.y >= r.top && caption.x < r.left + r.width &&
+                   caption.y < r.top + r.height;
+        }));
+    if (!whole && covered == coveredCaptions_) return;
+    json_.key("coveredCaptions").openArray();
+    for (const bool c : covered) json_.value(c);
+    json_.closeArray();
+    coveredCaptions_ = std::move(covered);
 }
 
 void WebView::describeNotices() {
@@ -290,6 +408,7 @@ void WebView::describeKeyboard(bool whole, int focused) {
 
 void WebView::describeSurface() {
     const Surface& surface = window_.surface();
+    const double s = scale();
     shownRevision_ = surface.revision();
     json_.key("surface").openArray();
     for (const DrawOp& op : surface.ops()) {
@@ -298,13 +417,13 @@ void WebView::describeSurface() {
             case DrawOp::Kind::OutlineBox: {
                 // Its four sides, as filled boxes.
                 json_.value("outline").value(shown(op.colour));
-                const PixelRect box = boxBetween(op.x1, op.y1, op.x2, op.y2, 1);
-                for (const PixelRect& r : borderSides(box, designPixels(1, 1)))
+                const PixelRect box = boxBetween(op.x1, op.y1, op.x2, op.y2, s);
+                for (const PixelRect& r : borderSides(box, designPixels(1, s)))
                     json_.value(r.x).value(r.y).value(r.width).value(r.height);
                 break;
             }
             case DrawOp::Kind::FilledBox: {
-                const PixelRect r = boxBetween(op.x1, op.y1, op.x2, op.y2, 1);
+                const PixelRect r = boxBetween(op.x1, op.y1, op.x2, op.y2, s);
                 json_.value("fill")
                     .value(shown(op.colour))
                     .value(r.x)
@@ -316,8 +435,8 @@ void WebView::describeSurface() {
             case DrawOp::Kind::Text:
                 json_.value(op.bold ? "bold" : "text")
                     .value(shown(op.colour))
-                    .value(toPixels(op.x1))
-                    .value(toPixels(op.y1))
+                    .value(toDevice(op.x1, s))
+                    .value(toDevice(op.y1, s))
                     .value(op.text);
                 break;
         }

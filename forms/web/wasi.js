@@ -10,10 +10,18 @@
  * @property {() => void} _initialize
  * @property {(size: number) => number} velmo_alloc
  * @property {(ptr: number) => void} velmo_free
- * @property {(screenWidth: number, separator: number, scalePercent: number) => void} velmo_start
+ * @property {(screenWidth: number, separator: number, ratio: number, zoom: number) => void}
+ *   velmo_start
+ * @property {(ratio: number, zoom: number) => void} velmo_rescale
+ * @property {(side: number) => number} velmo_shown_side
+ * @property {(zoom: number, direction: number) => number} velmo_step_zoom
+ * @property {(width: number, height: number, aroundWidth: number, aroundHeight: number,
+ *             gap: number, sideWidth: number, sideHeight: number, zoom: number) => number}
+ *   velmo_place_window
+ * @property {(now: number) => void} velmo_input
  * @property {(separator: number) => void} velmo_separator
  * @property {(index: number, input: number, value: number) => number} velmo_event
- * @property {(focused: number) => number} velmo_frame
+ * @property {(focused: number, now: number) => number} velmo_frame
  * @property {() => number} velmo_frame_data
  * @property {(index: number, room: number) => number} velmo_fit_text
  * @property {(x: number, y: number, w: number, h: number, width: number, height: number,
@@ -25,6 +33,8 @@
  * @property {(name: number, nameLength: number, ptr: number, length: number,
  *             truncated: number) => number} velmo_load_examples
  * @property {() => void} velmo_examples_dropped
+ * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_challenges
+ * @property {() => void} velmo_open_challenges
  * @property {() => number} velmo_message
  * @property {() => number} velmo_read_limit
  * @property {() => number} velmo_locked
@@ -106,6 +116,9 @@ Velmo.load = async (module, files, onError, measure) => {
   memory = exports.memory;
   exports._initialize();
 
+  /** @param {number} scale as the module takes it, in millionths */
+  const millionths = (scale) => Math.round(scale * 1e6);
+
   // Bytes from the page into the module's memory, for the time of one call.
   const withBytes = (bytes, call) => {
     const ptr = exports.velmo_alloc(Math.max(bytes.length, 1));
@@ -127,13 +140,33 @@ Velmo.load = async (module, files, onError, measure) => {
     const at = exports.velmo_message();
     return text(at, u8().indexOf(0, at) - at);
   };
+  // A file the user picked, handed to the module's `load`: '' when it took it, else why not.
+  const loadFile = (load, bytes, truncated) => {
+    const refused = withBytes(bytes, (ptr) => load(ptr, bytes.length, truncated ? 1 : 0));
+    if (!refused) return '';
+    return message();
+  };
   return {
-    start: (screenWidth, separator, scale) =>
-      exports.velmo_start(screenWidth, separator, Math.round(scale * 100)),
+    // `ratio`: the screen's device pixels to a CSS pixel; `zoom`: CSS pixels to a pixel of the
+    // design.
+    start: (screenWidth, separator, ratio, zoom) =>
+      exports.velmo_start(screenWidth, separator, millionths(ratio), millionths(zoom)),
+    rescale: (ratio, zoom) => exports.velmo_rescale(millionths(ratio), millionths(zoom)),
+    shownSide: (side) => exports.velmo_shown_side(side),
+    stepZoom: (zoom, direction) => exports.velmo_step_zoom(millionths(zoom), direction) / 1e6,
+    // The zoom the page shows the window at, with its text beside it or below it, for the room
+    // in CSS pixels; `zoom` 0 fits the window to the viewport.
+    placeWindow(room, zoom) {
+      const placed = exports.velmo_place_window(Math.floor(room.width), Math.floor(room.height),
+        Math.ceil(room.aroundWidth), Math.ceil(room.aroundHeight), Math.ceil(room.gap),
+        Math.ceil(room.sideWidth), Math.ceil(room.sideHeight), millionths(zoom));
+      return { zoom: Math.floor(placed / 2) / 1e6, beside: placed % 2 === 1 };
+    },
     separator: (separator) => exports.velmo_separator(separator),
+    input: (now) => exports.velmo_input(now),
     event: (control, input, value) => exports.velmo_event(control, input, value) !== 0,
-    frame: (focused) => {
-      const length = exports.velmo_frame(focused);
+    frame: (focused, now) => {
+      const length = exports.velmo_frame(focused, now);
       return JSON.parse(text(exports.velmo_frame_data(), length));
     },
     // What loading the colour file `name` would do, as the module decides: {refused} with the
@@ -161,6 +194,10 @@ Velmo.load = async (module, files, onError, measure) => {
       exports.velmo_examples_dropped();
       return message();
     },
+    // Keeps a file the user picked as the teacher's "retos": '' when it did, else why not.
+    loadChallenges: (bytes, truncated) =>
+      loadFile(exports.velmo_load_challenges, bytes, truncated),
+    openChallenges: () => exports.velmo_open_challenges(),
     readLimit: () => exports.velmo_read_limit(),
     fitText: (control, room) => exports.velmo_fit_text(control, room),
     // The note's top-left corner beside a control at `rect`, as [x, y].

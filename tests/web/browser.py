@@ -144,26 +144,38 @@ def control(driver, name):
 
 
 class Screen:
-    """The window's client area as it is on the screen, pixel by pixel."""
+    """The window's client area as it is on the screen, device pixel by device pixel."""
 
     def __init__(self, driver):
         left, top, width, height = driver.execute_script(
             'const r = document.getElementById("velmo-client").getBoundingClientRect();'
             'return [r.left + scrollX, r.top + scrollY, r.width, r.height];')
         clip = {'x': left, 'y': top, 'width': width, 'height': height, 'scale': 1}
-        shot = driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': clip})
+        # Quick to encode, and quick to decode: every row filtered by the row above.
+        shot = driver.execute_cdp_cmd('Page.captureScreenshot', {
+            'format': 'png', 'clip': clip, 'optimizeForSpeed': True})
         self.png = base64.b64decode(shot['data'])
-        self.width, self.height, self.rows = decode_png(self.png)
+        self.width, self.height, self.rows, self.channels = decode_png(self.png, True)
 
     def __call__(self, x, y):
         """The colour at pixel (x, y) of the client area, as '#rrggbb'."""
         row = self.rows[y]
-        at = x * 4
+        at = x * self.channels
         return '#%02x%02x%02x' % tuple(row[at:at + 3])
 
 
-def decode_png(data):
-    """Width, height and rows of RGBA bytes of an 8-bit RGB or RGBA PNG, as Chromium writes."""
+def add_bytes(a, b):
+    """a + b, byte by byte, modulo 256: the bytes as one integer each, with no carry from a byte
+    into the next, which is quick in Python for a whole row at once."""
+    n = len(a)
+    low = int.from_bytes(b'\x7f' * n, 'big')
+    x, y = int.from_bytes(a, 'big'), int.from_bytes(b, 'big')
+    return (((x & low) + (y & low)) ^ ((x ^ y) & (low << 1 | 1) & ~low)).to_bytes(n, 'big')
+
+
+def decode_png(data, with_channels=False):
+    """Width, height and rows of RGBA bytes of an 8-bit RGB or RGBA PNG, as Chromium writes;
+    `with_channels`: the rows as stored, RGB or RGBA, and the number of channels too."""
     assert data[:8] == b'\x89PNG\r\n\x1a\n'
     at, chunks = 8, []
     while at < len(data):
@@ -182,7 +194,9 @@ def decode_png(data):
     for y in range(height):
         line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
         kind, row = line[0], bytearray(line[1:])
-        for i in range(stride):
+        if kind == 2:
+            row = bytearray(add_bytes(row, previous))
+        for i in range(stride if kind in (1, 3, 4) else 0):
             a = row[i - channels] if i >= channels else 0
             b = previous[i]
             c = previous[i - channels] if i >= channels else 0
@@ -197,10 +211,10 @@ def decode_png(data):
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
         previous = row
-        if channels == 3:
+        if channels == 3 and not with_channels:
             rgba = bytearray()
             for x in range(width):
                 rgba += row[x * 3:x * 3 + 3] + b'\xff'
             row = rgba
         rows.append(bytes(row))
-    return width, height, rows
+    return (width, height, rows, channels) if with_channels else (width, height, rows)

@@ -25,6 +25,8 @@ cases=(
   "unknown option||--colores|-|2||^velmo: opción desconocida «colores»"
   "argument||colora|-|2||^velmo: argumento inesperado «colora»"
   "help names the zoom||--help|-|0|--escala N .*--proyector|"
+  "help names the challenges||--help|-|0|--retos +abre los retos|"
+  "challenges with no display||--retos|-|1||^$no_screen$"
   "zoom below 100||--escala 50|-|2||^velmo: la escala «50» no es un número de 100 a 400"
   "zoom not a number||--escala grande|-|2||^velmo: la escala «grande» no es un número de 100 a 400"
   "help to a full disk||--help|/dev/full|1||^velmo: no se ha podido escribir la ayuda: .+$"
