@@ -2,13 +2,16 @@
 
 #include <optional>
 
+#include "model/vision.h"
+
 namespace app {
 
 // How the window opens, as the command line asks.
 struct StartOptions {
-    std::optional<int> zoomPercent;  // --escala N: 100 to 400
-    bool projector = false;          // --proyector
-    bool challenges = false;         // --retos
+    std::optional<int> zoomPercent;       // --escala N: 100 to 400
+    bool projector = false;               // --proyector
+    std::optional<model::Vision> vision;  // --vision NOMBRE
+    bool challenges = false;              // --retos
 };
 
 // Reads the command line before any window exists, so --help and --version work without a

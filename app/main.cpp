@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     // A save killed on the way leaves a hidden temporary file beside the saved colours.
     files.removeStaleTemporaries("colora");
     ui::Form1 form(files, app::userDecimalSeparator());
+    if (start.vision) form.setVision(*start.vision);  // for this run; the menu changes it
     if (start.challenges) form.retos.open();  // beside the form from its first frame
     forms::qt::WindowView view(form.window, app::picture);
     forms::qt::reportFirstFrame(view);
@@ -28,9 +29,7 @@ int main(int argc, char** argv) {
     view.onZoomChanged = [](double zoom) {
         app::saveZoomPercent(static_cast<int>(zoom * 100 + 0.5));
     };
-    if (start.projector)
-        view.setProjector(true);
-    else
-        view.show();
+    view.show();
+    if (start.projector) view.setProjector(true);
     return application.exec();
 }

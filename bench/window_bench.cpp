@@ -72,6 +72,18 @@ void LightChange(benchmark::State& state) {
 }
 BENCHMARK(LightChange);
 
+// The same with a challenge on beside the form: its distance, hint and speech follow each step.
+void LightChangeWithAChallenge(benchmark::State& state) {
+    Shown s;
+    s.react([&] { s.form.retos.open(); });
+    int value = 0;
+    for (auto _ : state) {
+        value = value == 100 ? 101 : 100;
+        s.react([&] { s.form.HScroll1.setValue(value); });
+    }
+}
+BENCHMARK(LightChangeWithAChallenge);
+
 void SwatchClick(benchmark::State& state) {
     Shown s;
     int swatch = 0;

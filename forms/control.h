@@ -82,6 +82,13 @@ public:
         role_ = role;
     }
     Role role() const { return role_; }
+    // What a screen reader says after the name: the tool tip, unless the control's spoken name
+    // already says what the tip shows.
+    const std::string& description() const {
+        static const std::string none;
+        return toolTipSpoken_ ? toolTip_ : none;
+    }
+    void designToolTipUnspoken() { toolTipSpoken_ = false; }
     // Whether the control is the chosen one of its list (the selected swatch): a screen reader
     // says it as the item's state.
     bool selected() const { return selected_; }
@@ -116,6 +123,7 @@ private:
     std::string spokenName_;
     std::string spoken_;
     Role role_ = Role::ByKind;
+    bool toolTipSpoken_ = true;
     bool selected_ = false;
     bool changed_ = false;
 };

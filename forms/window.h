@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,7 +10,9 @@
 #include "forms/announcements.h"
 #include "forms/colour_word.h"
 #include "forms/control.h"
+#include "forms/menu.h"
 #include "forms/notice.h"
+#include "forms/screen_colour.h"
 #include "forms/surface.h"
 
 namespace forms {
@@ -153,13 +156,32 @@ public:
     }
     Announcements& announcements() { return announcements_; }
 
+    // The context menu of what the program adds; the binding shows it.
+    Menu& menu() { return menu_; }
+    const Menu& menu() const { return menu_; }
+
+    // How every colour of the window is seen on the screen (forms/screen_colour.h); none at
+    // first. The binding paints all of the window again when the revision moves.
+    void setColourFilter(ColourFilter filter) {
+        colourFilter_ = std::move(filter);
+        ++colourFilterRevision_;
+    }
+    const ColourFilter& colourFilter() const { return colourFilter_; }
+    std::uint64_t colourFilterRevision() const { return colourFilterRevision_; }
+
     // True once after the size or left edge changed; the binding calls them.
     bool takeResized() { return take(sized_); }
     bool takeMoved() { return take(moved_); }
     bool takeSideChanged() { return take(sideChanged_); }
 
+    // The Escape key, where the binding has no use of its own for it.
+    void escape() {
+        if (onEscape) onEscape();
+    }
+
     std::function<void()> onResize;
     std::function<void()> onActivate;
+    std::function<void()> onEscape;
 
 private:
     void setSize(int& field, int twips) {
@@ -180,6 +202,9 @@ private:
     std::vector<Control*> tabOrder_;
     std::vector<Notice> notices_;
     Announcements announcements_;
+    Menu menu_;
+    ColourFilter colourFilter_;
+    std::uint64_t colourFilterRevision_ = 0;
     std::vector<Caption> captions_;
     std::vector<SpokenList> lists_;
     Control* focusRequest_ = nullptr;

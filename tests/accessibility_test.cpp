@@ -33,7 +33,7 @@ TEST(Accessibility, EachWidgetSaysWhatItsControlSaysAndTheBarsTheirValue) {
     for (forms::Control* control : s.form.allControls())
         EXPECT_EQ(s.name(*control).toStdString(), control->spoken()) << control->name();
     EXPECT_EQ(s.name(s.form.Label7[0]).toStdString(),
-              "Color guardado 1, rojo 255, verde 128, azul 0, seleccionado");
+              "Color guardado 1, naranja, rojo 255, verde 128, azul 0, seleccionado");
     struct Case {
         forms::ScrollBar* bar;
         int value;
@@ -105,6 +105,24 @@ TEST(Accessibility, TheTreeHoldsTheHeadingsAndTheListButNoDecoration) {
         EXPECT_GE(window->indexOfChild(s.spoken(*read)), 0) << read->name();
 }
 
+// The challenges beside the form: each widget says what its control says, what only draws or
+// repeats a neighbour is left out, and opening them is told.
+TEST(Accessibility, TheChallengesSayWhatTheyShow) {
+    Shown s;
+    auto& retos = s.form.retos;
+    s.view.dispatch([&] { retos.open(); });
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s.view);
+    for (forms::Control* control : retos.controls()) {
+        const bool read = control->role() != forms::Role::Decoration;
+        EXPECT_EQ(window->indexOfChild(s.spoken(*control)) >= 0, read) << control->name();
+        if (read) EXPECT_EQ(s.name(*control).toStdString(), control->spoken()) << control->name();
+    }
+    EXPECT_EQ(s.name(retos.Label11), "Color del reto, rojo, rojo 255, verde 0, azul 0");
+    EXPECT_EQ(s.spoken(retos.Command7)->role(), QAccessible::Button);
+    EXPECT_EQ(s.spoken(retos.Image4)->role(), QAccessible::Button);
+    EXPECT_TRUE(s.view.announcer().last().startsWith("Retos abiertos. Reto 1 de 10. "));
+}
+
 // A heading lies where it is printed, so that a screen reader's review of the screen reads it in
 // its place, and is hidden under the information panel.
 TEST(Accessibility, AHeadingLiesWhereItIsPrinted) {
@@ -127,8 +145,8 @@ TEST(Accessibility, AHeadingLiesWhereItIsPrinted) {
 TEST(Accessibility, WhatAnActionDidShowsAsANotification) {
     Shown s;
     const forms::qt::Announcer& announcer = s.view.announcer();
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(
-        const_cast<forms::qt::Announcer*>(&announcer));
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(const_cast<forms::qt::Announcer*>(&announcer));
     EXPECT_EQ(bar->role(), QAccessible::StatusBar);
     ASSERT_GT(bar->childCount(), 0);
     for (int i = 0; i < bar->childCount(); ++i)
@@ -152,8 +170,8 @@ TEST(Accessibility, WhatAnActionDidShowsAsANotification) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::qWait(100);
     EXPECT_EQ(announcer.last(), "Información cerrada") << "said while keys may still come";
-    QTRY_COMPARE_WITH_TIMEOUT(announcer.last(), QString("Color visto, rojo 255, verde 0, azul 0"),
-                              2000);
+    QTRY_COMPARE_WITH_TIMEOUT(announcer.last(),
+                              QString("Color visto, rojo, rojo 255, verde 0, azul 0"), 2000);
 }
 
 TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {

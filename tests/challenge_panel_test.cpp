@@ -175,11 +175,13 @@ TEST(ChallengePanel, AScreenReaderHearsTheChallengeTheDistanceAndTheHint) {
               "Retos abiertos. Reto 1 de 10. Consigue este color con las luces, rojo, rojo 255, "
               "verde 0, azul 0. Distancia 50,4, muy lejos. Pista, más rojo");
     s.f.HScroll1.release(200);
-    EXPECT_EQ(s.heard(),
-              "Color visto, rojo 200, verde 0, azul 0. Distancia 11,8, lejos. Pista, más rojo")
+    EXPECT_EQ(
+        s.heard(),
+        "Color visto, rojo, rojo 200, verde 0, azul 0. Distancia 11,8, lejos. Pista, más rojo")
         << "the distance follows the seen colour once the keys rest";
     s.f.HScroll1.release(255);
-    EXPECT_EQ(s.heard(), "Color visto, rojo 255, verde 0, azul 0. Distancia 0,0, ¡Conseguido!");
+    EXPECT_EQ(s.heard(),
+              "Color visto, rojo, rojo 255, verde 0, azul 0. Distancia 0,0, ¡Conseguido!");
     s.panel.Command8.click();
     EXPECT_EQ(s.heard().substr(0, 68),
               "Fin de los retos. Reto 1, conseguido en 2 movimientos. Reto 2, no em");

@@ -39,12 +39,14 @@ double contrast(QRgb a, QRgb b) {
 struct Edges {
     QImage shot;
     QRect box;
-    Edges(QWidget& window, const QWidget& area, int inset = 0) {
+    Edges(QWidget& window, const QWidget& area, int inset = 0)
+        : Edges(window, QRect(area.mapTo(&window, QPoint(0, 0)), area.size())
+                            .adjusted(inset, inset, -inset, -inset)) {}
+    // An area of the window in its logical pixels.
+    Edges(QWidget& window, const QRect& at) {
         const QPixmap grabbed = window.grab();
         shot = grabbed.toImage();
         const qreal r = grabbed.devicePixelRatio();
-        const QRect at = QRect(area.mapTo(&window, QPoint(0, 0)), area.size())
-                             .adjusted(inset, inset, -inset, -inset);
         auto device = [r](int v) { return static_cast<int>(std::floor(v * r + 0.5)); };
         box = QRect(QPoint(device(at.x()), device(at.y())),
                     QPoint(device(at.x() + at.width()) - 1, device(at.y() + at.height()) - 1));
@@ -59,6 +61,12 @@ struct Edges {
         box = drawn.deviceRect().adjusted(t, t, -t, -t);
     }
     static Edges of(QWidget& window, const QWidget& area, int inset) {
+        // The text box marks its frame and the text inside it, beside its scroll bar, so that
+        // the mark covers none of the text.
+        if (const auto* text = qobject_cast<const QAbstractScrollArea*>(&area))
+            return Edges(window,
+                         QRect(text->mapTo(&window, QPoint(0, 0)),
+                               QSize(text->viewport()->geometry().right() + 1, text->height())));
         if (dynamic_cast<const forms::qt::LabelView*>(&area) ||
             dynamic_cast<const forms::qt::PictureView*>(&area))
             return Edges(window, dynamic_cast<const forms::qt::ControlView&>(area), inset);
@@ -106,12 +114,11 @@ TEST_P(FocusMark, IsTwoRingsOfTwoDevicePixelsThatStandOutFromTheGreyAndTheContro
     QWidget* widget = s.view.widgetOf(GetParam().control(s.form));
     widget->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    // The text box marks its text, the part that scrolls.
     const QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus == widget || widget->isAncestorOf(focus));
     const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(focus);
-    const Edges marked =
-        Edges::of(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset);
+    const Edges marked = Edges::of(
+        s.view, scrolled ? static_cast<const QWidget&>(*scrolled) : *widget, GetParam().inset);
     EXPECT_EQ(marked.inward(), kMark);
     EXPECT_GE(contrast(marked.px(marked.box.left(), marked.box.center().y()), 0xC0C0C0), 3.0);
     const QRgb inside = marked.px(marked.box.left() + 4, marked.box.center().y());
@@ -121,10 +128,45 @@ TEST_P(FocusMark, IsTwoRingsOfTwoDevicePixelsThatStandOutFromTheGreyAndTheContro
     if (widget == s.view.widgetOf(s.form.Command2))
         s.view.widgetOf(s.form.Command1)->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    EXPECT_NE(
-        Edges::of(s.view, scrolled ? *scrolled->viewport() : *widget, GetParam().inset).inward(),
-        kMark)
+    EXPECT_NE(Edges::of(s.view, scrolled ? static_cast<const QWidget&>(*scrolled) : *widget,
+                        GetParam().inset)
+                  .inward(),
+              kMark)
         << "the mark goes with the focus";
+}
+
+// The text lies clear of the mark: inside its two rings, the first line's letters begin a pixel of
+// the design further in, so none of their pixels is under the white ring.
+TEST(FocusMark, TheTextOfTheTheoryLiesClearOfTheMark) {
+    Shown s;
+    QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);
+    auto* text = s.view.widgetOf(s.form.Text1)->findChild<QAbstractScrollArea*>();
+    ASSERT_NE(text, nullptr);
+    text->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const Edges marked = Edges::of(s.view, *text, 0);
+    ASSERT_EQ(marked.inward(), kMark);
+    // The first line, "MEZCLA ADITIVA.", is dark blue; the mark's white ring is whole beside it.
+    for (int y = marked.box.top() + 4; y < marked.box.top() + 16; ++y) {
+        EXPECT_EQ(marked.px(marked.box.left() + 2, y), 0xFFFFFFu) << y;
+        EXPECT_EQ(marked.px(marked.box.left() + 3, y), 0xFFFFFFu) << y;
+        EXPECT_EQ(marked.px(marked.box.left() + 4, y), 0xFFFFFFu) << "the gap, " << y;
+    }
+}
+
+// As the zoom draws the window bigger, the mark's rings grow with it: at 200 % each is 4 pixels.
+TEST(FocusMark, GrowsWithTheZoom) {
+    Shown s;
+    if (s.view.setZoom(2) != 2) GTEST_SKIP() << "200 % does not fit the screen at this scale";
+    QWidget* bar = s.view.widgetOf(s.form.HScroll1);
+    bar->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const Edges marked(s.view, *bar);
+    const int midY = marked.box.center().y();
+    std::string across;
+    for (int i = 0; i < 9; ++i) across += Edges::name(marked.px(marked.box.left() + i, midY));
+    EXPECT_EQ(across.substr(0, 8), "KKKKWWWW");
+    EXPECT_NE(across.substr(8), "W") << "no wider than 4 + 4";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FocusMark, testing::ValuesIn(kRows),

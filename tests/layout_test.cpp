@@ -110,11 +110,12 @@ const Row kLayout[] = {
     {"Image2",     {296, 232, 62, 62},      kStyle,       {},           "",                          on,  shown,  ""},
     {"Image3",     {176, 360, 17, 23},      kStyle,       {},           "",                          on,  hidden, "Cerrar información"},
     {"Text1",      {3, 352, 360, 21},       kStyle,       {},           "Courier New 11.25 regular", on,  hidden, ""},
+    {"Label19",    {2, 2, 104, 16},         {},           {},           "",                          on,  hidden, ""},
 };
 
 // Front to back.
 const char* const kStacking[] = {
-    "Command6", "Command5", "Command4", "Command3", "Command2", "Command1", "Text1",
+    "Label19", "Command6", "Command5", "Command4", "Command3", "Command2", "Command1", "Text1",
     "HScroll6", "HScroll5", "HScroll4", "HScroll3", "HScroll2", "HScroll1",
     "Label7(21)", "Label7(20)", "Label7(19)", "Label7(18)", "Label7(17)", "Label7(16)",
     "Label7(15)", "Label7(14)", "Label7(13)", "Label7(12)", "Label7(11)", "Label7(10)",

@@ -49,8 +49,8 @@ const Case kCases[] = {
       {"Label4", "Parte de la tinta cian, 0 por ciento"},
       {"Shape2", "Color visto, ninguno"},
       {"Image2", "Mezcla en la cubeta, vacía"},
-      {"Label7(0)", "Color guardado 1, rojo 255, verde 0, azul 0"},
-      {"Label7(1)", "Color guardado 2, rojo 10, verde 20, azul 30"},
+      {"Label7(0)", "Color guardado 1, rojo, rojo 255, verde 0, azul 0"},
+      {"Label7(1)", "Color guardado 2, negro, rojo 10, verde 20, azul 30"},
       {"Label7(2)", "Hueco vacío 3"},
       {"Label7(21)", "Hueco vacío 22"},
       {"Command4", "Eliminar color seleccionado"},
@@ -65,7 +65,7 @@ const Case kCases[] = {
      {{"HScroll1", "Luz roja"},
       {"Label1", "Brillo de la luz roja, 128"},
       {"Label3", "Brillo de la luz azul, 255"},
-      {"Shape2", "Color visto, rojo 128, verde 0, azul 255"}}},
+      {"Shape2", "Color visto, morado, rojo 128, verde 0, azul 255"}}},
     {"the inks moved",
      [](ui::Form1& f) {
          f.HScroll4.setValue(40);
@@ -75,7 +75,7 @@ const Case kCases[] = {
       {"Label4", "Parte de la tinta cian, 40 por ciento"},
       {"Label5", "Parte de la tinta amarilla, 60 por ciento"},
       {"Label6", "Parte de la tinta magenta, 0 por ciento"},
-      {"Image2", "Mezcla en la cubeta, rojo 0, verde 255, azul 0"}}},
+      {"Image2", "Mezcla en la cubeta, verde, rojo 0, verde 255, azul 0"}}},
     {"three equal inks",
      [](ui::Form1& f) {
          f.HScroll4.setValue(100);
@@ -83,7 +83,7 @@ const Case kCases[] = {
          f.HScroll6.setValue(100);
      },
      {{"Label4", "Parte de la tinta cian, 33,3 por ciento"},
-      {"Image2", "Mezcla en la cubeta, rojo 36, verde 36, azul 36"}}},
+      {"Image2", "Mezcla en la cubeta, gris oscuro, rojo 36, verde 36, azul 36"}}},
     {"the inks back to nothing",
      [](ui::Form1& f) {
          f.HScroll4.setValue(40);
@@ -93,53 +93,53 @@ const Case kCases[] = {
       {"Label4", "Parte de la tinta cian, 0 por ciento"}}},
     {"a saved colour selected",
      [](ui::Form1& f) { f.palette.Label7_Click(0); },
-     {{"Label7(0)", "Color guardado 1, rojo 255, verde 0, azul 0, seleccionado"},
-      {"Label7(1)", "Color guardado 2, rojo 10, verde 20, azul 30"},
-      {"Shape2", "Color visto, rojo 255, verde 0, azul 0"},
+     {{"Label7(0)", "Color guardado 1, rojo, rojo 255, verde 0, azul 0, seleccionado"},
+      {"Label7(1)", "Color guardado 2, negro, rojo 10, verde 20, azul 30"},
+      {"Shape2", "Color visto, rojo, rojo 255, verde 0, azul 0"},
       {"Label6", "Parte de la tinta magenta, 50 por ciento"}}},
     {"a light moved after selecting",
      [](ui::Form1& f) {
          f.palette.Label7_Click(0);
          f.HScroll2.setValue(1);
      },
-     {{"Label7(0)", "Color guardado 1, rojo 255, verde 0, azul 0"}}},
+     {{"Label7(0)", "Color guardado 1, rojo, rojo 255, verde 0, azul 0"}}},
     {"a click on an empty swatch",
      [](ui::Form1& f) {
          f.palette.Label7_Click(1);
          f.palette.Label7_Click(5);
      },
-     {{"Label7(1)", "Color guardado 2, rojo 10, verde 20, azul 30, seleccionado"},
+     {{"Label7(1)", "Color guardado 2, negro, rojo 10, verde 20, azul 30, seleccionado"},
       {"Label7(5)", "Hueco vacío 6"}}},
     {"the examples shown",
      [](ui::Form1& f) { f.palette.Command5_Click(); },
-     {{"Label7(0)", "Ejemplo 1, rojo 200, verde 0, azul 30"},
-      {"Label7(10)", "Ejemplo 11, rojo 200, verde 100, azul 30"},
+     {{"Label7(0)", "Ejemplo 1, rojo, rojo 200, verde 0, azul 30"},
+      {"Label7(10)", "Ejemplo 11, naranja oscuro, rojo 200, verde 100, azul 30"},
       {"Label7(11)", "Hueco vacío 12"}}},
     {"an example selected",
      [](ui::Form1& f) {
          f.palette.Command5_Click();
          f.palette.Label7_Click(2);
      },
-     {{"Label7(2)", "Ejemplo 3, rojo 200, verde 20, azul 30, seleccionado"}}},
+     {{"Label7(2)", "Ejemplo 3, rojo, rojo 200, verde 20, azul 30, seleccionado"}}},
     {"the examples closed",
      [](ui::Form1& f) {
          f.palette.Command5_Click();
          f.palette.Command6_Click();
      },
-     {{"Label7(0)", "Color guardado 1, rojo 255, verde 0, azul 0"},
+     {{"Label7(0)", "Color guardado 1, rojo, rojo 255, verde 0, azul 0"},
       {"Label7(2)", "Hueco vacío 3"}}},
     {"the seen colour saved",
      [](ui::Form1& f) {
          f.HScroll2.setValue(7);
          f.palette.Command3_Click();
      },
-     {{"Label7(2)", "Color guardado 3, rojo 0, verde 7, azul 0"}}},
+     {{"Label7(2)", "Color guardado 3, negro, rojo 0, verde 7, azul 0"}}},
     {"the first colour deleted",
      [](ui::Form1& f) {
          f.palette.Label7_Click(0);
          f.palette.Command4_Click();
      },
-     {{"Label7(0)", "Color guardado 1, rojo 10, verde 20, azul 30"},
+     {{"Label7(0)", "Color guardado 1, negro, rojo 10, verde 20, azul 30"},
       {"Label7(1)", "Hueco vacío 2"}}},
 };
 
@@ -167,20 +167,21 @@ struct Told {
 const Told kTold[] = {
     {"a light stepped: its value is the bar's to say, then the seen colour",
      [](ui::Form1& f, auto&) { f.HScroll1.stepBy(+1); }, "",
-     "Color visto, rojo 1, verde 0, azul 0"},
+     "Color visto, negro, rojo 1, verde 0, azul 0"},
     {"a light let go at its end",
      [](ui::Form1& f, auto&) {
          f.HScroll3.release(40);
          f.HScroll1.release(255);
      },
-     "", "Color visto, rojo 255, verde 0, azul 40"},
+     "", "Color visto, rojo, rojo 255, verde 0, azul 40"},
     {"an ink stepped: its share and the bucket",
      [](ui::Form1& f, auto&) {
          f.HScroll5.release(60);
          f.HScroll4.stepBy(+1);
      },
      "",
-     "Parte de la tinta cian, 1,6 por ciento. Mezcla en la cubeta, rojo 243, verde 255, azul 0"},
+     "Parte de la tinta cian, 1,6 por ciento. Mezcla en la cubeta, amarillo, rojo 243, verde 255, "
+     "azul 0"},
     {"the last ink taken out",
      [](ui::Form1& f, auto&) {
          f.HScroll6.release(1);
@@ -188,7 +189,8 @@ const Told kTold[] = {
      },
      "", "Parte de la tinta magenta, 0 por ciento. Mezcla en la cubeta, vacía"},
     {"a saved colour picked", [](ui::Form1& f, auto&) { f.Label7[0].onClick(); },
-     "Color guardado 1 elegido. Color visto, rojo 255, verde 0, azul 0. Tintas estimadas, cian 0, "
+     "Color guardado 1 elegido. Color visto, rojo, rojo 255, verde 0, azul 0. Tintas estimadas, "
+     "cian 0, "
      "amarillo 100, magenta 100",
      ""},
     {"an example picked",
@@ -196,8 +198,8 @@ const Told kTold[] = {
          f.Command5.click();
          f.Label7[4].onClick();
      },
-     "Se ven los 11 ejemplos de color. Ejemplo 5 elegido. Color visto, rojo 200, verde 40, azul "
-     "30. Tintas estimadas, cian 0, amarillo 88, magenta 83",
+     "Se ven los 11 ejemplos de color. Ejemplo 5 elegido. Color visto, rojo, rojo 200, verde 40, "
+     "azul 30. Tintas estimadas, cian 0, amarillo 88, magenta 83",
      ""},
     {"an empty swatch clicked: nothing happens, nothing is said",
      [](ui::Form1& f, auto&) { f.Label7[9].onClick(); }, "", ""},
@@ -212,7 +214,7 @@ const Told kTold[] = {
          f.HScroll2.release(7);
          f.Command3.click();
      },
-     "Color guardado 3, rojo 0, verde 7, azul 0", ""},
+     "Color guardado 3, negro, rojo 0, verde 7, azul 0", ""},
     {"a save refused",
      [](ui::Form1& f, testing_support::MemoryFiles& files) {
          files.failReads = true;
@@ -226,8 +228,9 @@ const Told kTold[] = {
          f.Label7[0].onClick();
          f.Command4.click();
      },
-     "Color guardado 1 elegido. Color visto, rojo 255, verde 0, azul 0. Tintas estimadas, cian 0, "
-     "amarillo 100, magenta 100. Color guardado 1 eliminado, rojo 255, verde 0, azul 0",
+     "Color guardado 1 elegido. Color visto, rojo, rojo 255, verde 0, azul 0. Tintas estimadas, "
+     "cian 0, "
+     "amarillo 100, magenta 100. Color guardado 1 eliminado, rojo, rojo 255, verde 0, azul 0",
      ""},
     {"the theory opened", [](ui::Form1& f, auto&) { f.Command1.click(); },
      "Información abierta, la teoría de la mezcla aditiva y de la sustractiva", ""},

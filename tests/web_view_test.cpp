@@ -1,12 +1,16 @@
 // The browser binding's frames: what the page is told after each input.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/web/view.h"
+#include "model/srgb.h"
+#include "model/vision.h"
 #include "support/memory_files.h"
 #include "ui/form1.h"
 
@@ -224,7 +228,7 @@ TEST(WebView, AtAnotherScaleTheWholeWindowIsDescribedAgainInItsDevicePixels) {
              // 600, 720, 855 x 300 twips: its edges mapped, not its size alone.
              "\"name\":\"HScroll1\",\"rect\":[60,72,86,30]",
              "\"width\":551,\"height\":596",
-             "\"scale\":{\"ratio\":1250000,\"zoom\":1200000,\"line\":2,\"focusRing\":3,",
+             "\"scale\":{\"ratio\":1250000,\"zoom\":1200000,\"line\":2,\"focusRing\":2,",
              "\"pictures\":{\"percent\":150,\"suffix\":\"_1.5x\"}",
              "\"pageIcons\":{\"percent\":150,",  // the screen's 1.25 alone
              "\"surface\":[[\"outline\",",
@@ -264,13 +268,59 @@ TEST(WebView, AnnouncementsComeWhenTheQueueSaysTheyAreDue) {
     EXPECT_EQ(stepped.find("\"announce\":"), std::string::npos) << "not while the keys go on";
     EXPECT_NE(stepped.find("\"announceIn\":490"), std::string::npos);
     const std::string rested = page.view.frame(-1, 1500);
-    EXPECT_NE(rested.find("\"announce\":\"Color visto, rojo 1, verde 0, azul 0\""),
+    EXPECT_NE(rested.find("\"announce\":\"Color visto, negro, rojo 1, verde 0, azul 0\""),
               std::string::npos)
         << rested;
     EXPECT_EQ(rested.find("\"announceIn\""), std::string::npos) << "nothing more is pending";
     page.send(page.form.Command3, Input::Click);
     EXPECT_NE(page.view.frame(-1, 1600).find("\"announce\":\"Color guardado 1"), std::string::npos)
         << "an action's own result at once";
+}
+
+// The page's files while another tab holds their lock: a change waits, and runs at turn().
+class TakingTurns final : public forms::FileSystem {
+public:
+    testing_support::MemoryFiles memory;
+    bool mine = false;
+    std::vector<std::function<void()>> waiting;
+
+    forms::ReadResult read(const std::string& name) override { return memory.read(name); }
+    forms::WriteResult replace(const std::string& name, std::string_view bytes) override {
+        return memory.replace(name, bytes);
+    }
+    forms::Hold hold(const std::string&, std::function<void()> again) override {
+        if (mine) return {};
+        waiting.push_back(std::move(again));
+        return {forms::Hold::Status::Later, {}, nullptr};
+    }
+    void turn() {
+        mine = true;
+        for (auto& change : std::exchange(waiting, {})) change();
+        mine = false;
+    }
+};
+
+TEST(WebView, ASaveOrDeleteThatWaitedForTheLockIsAnnouncedWhenItIsMade) {
+    TakingTurns files;
+    ui::Form1 form{files, ','};
+    forms::web::WebView view{form.window};
+    view.start(1024);
+    view.frame();
+    const auto& all = form.window.stacking();
+    const auto index = [&](const forms::Control& c) {
+        return static_cast<int>(std::find(all.begin(), all.end(), &c) - all.begin());
+    };
+    view.deliver(index(form.HScroll1), Input::Step, +1);
+    view.deliver(index(form.Command3), Input::Click, 0);
+    EXPECT_EQ(view.frame(-1, 10).find("Color guardado"), std::string::npos) << "nothing saved yet";
+    files.turn();
+    EXPECT_NE(view.frame(-1, 20).find("\"announce\":\"Color guardado 1,"), std::string::npos);
+    view.deliver(index(form.Label7[0]), Input::Click, 0);
+    view.frame(-1, 30);
+    view.deliver(index(form.Command4), Input::Click, 0);
+    files.turn();
+    EXPECT_NE(view.frame(-1, 40).find("\"announce\":\"Color guardado 1 eliminado"),
+              std::string::npos);
 }
 
 // Every character six pixels wide, in every face and size.
@@ -306,6 +356,65 @@ TEST(WebView, ThePageShowsTheCaptionsAsTheCoreFitsThemAndColoursInTheStandardSch
     EXPECT_EQ(view.fitText(box, 6 * 60), 15) << "the longest line fits: the face as designed";
     EXPECT_EQ(view.fitText(box, 60), 6) << "no room: the smallest face";
     EXPECT_EQ(view.fitText(0, 60), 0) << "not a text box";
+}
+
+TEST(WebView, TheMenuIsDescribedOnceAndAgainWhenItsMarksChange) {
+    Page page;
+    EXPECT_NE(page.first.find("\"menu\":[{\"text\":\"Visión normal\",\"keys\":\"\","
+                              "\"mark\":\"radio\",\"checked\":true,\"separator\":false,"
+                              "\"command\":\"\"}"),
+              std::string::npos);
+    EXPECT_NE(page.first.find("{\"text\":\"Pantalla completa\",\"keys\":\"F11\","
+                              "\"mark\":\"check\",\"checked\":false,\"separator\":false,"
+                              "\"command\":\"fullScreen\"}"),
+              std::string::npos);
+    EXPECT_NE(page.first.find("\"command\":{\"zoomIn\":1,\"zoomOut\":2,\"zoomReset\":3,"
+                              "\"fullScreen\":4}"),
+              std::string::npos)
+        << "the codes of the page's commands";
+    EXPECT_EQ(page.view.chooseMenu(1), forms::WindowCommand::None) << "Protanopía";
+    const std::string next = page.view.frame();
+    EXPECT_NE(next.find("{\"text\":\"Protanopía\",\"keys\":\"\",\"mark\":\"radio\","
+                        "\"checked\":true"),
+              std::string::npos);
+    EXPECT_EQ(page.view.chooseMenu(13), forms::WindowCommand::FullScreen);
+    EXPECT_EQ(page.view.chooseMenu(-1), forms::WindowCommand::None);
+    EXPECT_EQ(page.view.chooseMenu(99), forms::WindowCommand::None);
+    EXPECT_EQ(page.view.frame().find("\"menu\""), std::string::npos) << "nothing changed";
+}
+
+TEST(WebView, AViewSendsEveryColourAgainThroughItsFilter) {
+    Page page;
+    page.send(page.form.HScroll1, Input::Release, 255);
+    page.send(page.form.HScroll2, Input::Release, 128);
+    page.view.frame();
+    page.form.setVision(model::Vision::protanopia);
+    const std::string frame = page.view.frame();
+    EXPECT_EQ(page.described(frame).size(), page.form.window.stacking().size())
+        << "every control, in its new colours";
+    const auto seen = model::simulate(model::Vision::protanopia, {255, 128, 0});
+    const auto back = model::simulate(model::Vision::protanopia, {192, 192, 192});
+    const auto face = model::simulate(model::Vision::protanopia, {0xEF, 0xEF, 0xEF});
+    EXPECT_NE(
+        frame.find("\"colours\":{\"back\":" + std::to_string(back.word()) + ",\"filtered\":true}"),
+        std::string::npos)
+        << "the window's back, and the page's own colours to filter";
+    EXPECT_NE(frame.find("\"back\":" + std::to_string(seen.word()) + ","), std::string::npos)
+        << "the seen colour as that eye sees it";
+    EXPECT_NE(frame.find("\"back\":" + std::to_string(face.word()) + ","), std::string::npos)
+        << "an empty swatch: the button face, resolved and filtered";
+    EXPECT_NE(frame.find("\"surface\":"), std::string::npos);
+    EXPECT_NE(frame.find("\"spoken\":\"Color visto, naranja, rojo 255, verde 128, azul 0\""),
+              std::string::npos)
+        << "a screen reader still hears the true colour";
+    EXPECT_EQ(page.view.screenColour(forms::ColourWord{0x0080FFu}).word(), seen.word());
+    EXPECT_EQ(page.view.screenColour(forms::system_colour::buttonFace).word(), face.word());
+    EXPECT_EQ(page.view.frame(), "{\"controls\":[]}") << "then nothing again";
+    page.form.setVision(model::Vision::normal);
+    EXPECT_NE(page.view.frame().find("\"colours\":{\"back\":12632256,\"filtered\":false}"),
+              std::string::npos)
+        << "the true colours back";
+    EXPECT_EQ(page.view.screenColour(forms::ColourWord{0x0080FFu}).word(), 0x0080FFu);
 }
 
 }  // namespace

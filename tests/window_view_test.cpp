@@ -270,7 +270,7 @@ TEST(WindowView, WhatThePanelCoversTakesNoKeysAndTheFocusComesBack) {
     EXPECT_EQ(focused(), info) << "back where it was when the panel opened";
 }
 
-TEST(WindowView, TheTheoryTextShowsWholeLinesInItsOwnSizeAndScrollsByKeys) {
+TEST(WindowView, TheTheoryTextShowsWholeLinesInItsOwnSizeAndItsCaretMovesByKeys) {
     Shown s;
     QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);
     auto* box = s.view.widgetOf(s.form.Text1)->findChild<QPlainTextEdit*>();
@@ -280,21 +280,39 @@ TEST(WindowView, TheTheoryTextShowsWholeLinesInItsOwnSizeAndScrollsByKeys) {
     for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
         EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(b.text()), room)
             << "wrapped: " << b.text().toStdString();
+    // A read-only document's keys move its caret, which a screen reader follows: by line, by
+    // word, by page, to the ends of a line and of the text; the text scrolls after it.
     QScrollBar* bar = box->verticalScrollBar();
     box->setFocus(Qt::TabFocusReason);
+    auto caret = [&] { return box->textCursor(); };
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(caret().blockNumber(), 2) << "the third line: \"1. Propiedades del color.\"";
+    for (int i = 0; i < 3 && caret().positionInBlock() < 3; ++i)
+        QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(caret().positionInBlock(), 3) << "by words, to \"Propiedades\"";
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(caret().positionInBlock(), caret().block().length() - 1) << "the end of the line";
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_EQ(caret().positionInBlock(), 0);
     QTest::keyClick(box, Qt::Key_PageDown);
     const int page = bar->value();
     EXPECT_GT(page, 0);
-    QTest::keyClick(box, Qt::Key_PageDown);
-    QTest::keyClick(box, Qt::Key_PageUp);
-    EXPECT_EQ(bar->value(), page);
-    QTest::keyClick(box, Qt::Key_End);
-    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_GT(caret().blockNumber(), 10);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(caret().atEnd());
+    EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect())) << "scrolled to the caret";
+    const QString text = box->toPlainText();
+    QTest::keyClick(box, Qt::Key_A);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->toPlainText(), text) << "the keys move the caret, they never write";
     QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);
     EXPECT_EQ(bar->value(), 0) << "each opening shows the text from the top";
+    EXPECT_EQ(caret().position(), 0);
     QTest::keyClick(box, Qt::Key_Down);
     QTest::mouseClick(s.view.widgetOf(s.form.Command2), Qt::LeftButton);
     EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(caret().position(), 0);
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 #include "forms/qt/widgets.h"
 #include "forms/qt/window_view.h"
@@ -117,6 +121,104 @@ TEST(WindowZoom, TheProjectorFitsTheWholeFormToTheScreenCentredAndEscapeLeavesIt
     EXPECT_EQ(s.view.size(), QSize(367, 397));
     key(Qt::Key_Escape);  // does nothing outside the projector
     EXPECT_EQ(s.view.size(), QSize(367, 397));
+}
+
+// Where a control's box falls at a scale, in the window's device pixels.
+QRect expectedBox(const forms::Rect& r, const forms::qt::Scale& scale) {
+    const double k = scale.device();
+    return QRect(QPoint(at(r.left, k), at(r.top, k)),
+                 QPoint(at(r.left + r.width, k) - 1, at(r.top + r.height, k) - 1))
+        .translated(scale.origin);
+}
+
+// The information panel fills its box at every zoom step, in and out of the projector, whether it
+// was open or closed when the zoom changed: the text box and its editor where the box falls, the
+// editor's scroll bar inside the window, the theory text in whole lines.
+TEST(WindowZoom, TheInformationPanelFollowsEveryZoomAndTheProjector) {
+    for (const bool openFirst : {true, false}) {
+        SCOPED_TRACE(openFirst ? "opened at 100 %" : "opened after each zoom");
+        Shown s;
+        auto open = [&] { s.view.dispatch([&] { s.form.Command1_Click(); }); };
+        auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            QCoreApplication::processEvents();
+            QWidget* box = s.view.widgetOf(s.form.Text1);
+            auto* editor = box->findChild<QPlainTextEdit*>();
+            ASSERT_NE(editor, nullptr);
+            const double ratio = s.view.devicePixelRatioF();
+            const QRect device = expectedBox(s.form.Text1.rect(), s.view.scale());
+            const QRect logical(
+                QPoint(static_cast<int>(std::floor(device.left() / ratio + 0.5)),
+                       static_cast<int>(std::floor(device.top() / ratio + 0.5))),
+                QPoint(static_cast<int>(std::floor((device.right() + 1) / ratio + 0.5)) - 1,
+                       static_cast<int>(std::floor((device.bottom() + 1) / ratio + 0.5)) - 1));
+            EXPECT_EQ(box->geometry(), logical);
+            EXPECT_EQ(editor->geometry(), box->rect()) << "the editor fills the box";
+            const QRect bar(editor->verticalScrollBar()->mapTo(&s.view, QPoint(0, 0)),
+                            editor->verticalScrollBar()->size());
+            EXPECT_TRUE(s.view.rect().contains(bar)) << "the scroll bar inside the window";
+            const int room = editor->viewport()->width() - 2 * editor->document()->documentMargin();
+            for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
+                ASSERT_LE(QFontMetrics(editor->font()).horizontalAdvance(b.text()), room)
+                    << "wrapped: " << b.text().toStdString();
+            EXPECT_GE(editor->font().pixelSize(), static_cast<int>(15 * s.view.scale().zoom) - 2)
+                << "the face stays near its size";
+        };
+        if (openFirst) open();
+        for (const QKeyCombination k : {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Plus,
+                                        Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Minus}) {
+            key(k);
+            if (!openFirst) open();
+            check("after a zoom key");
+        }
+        key(Qt::Key_F11);
+        check("in the projector");
+        key(Qt::Key_F11);
+        check("out of the projector");
+        key(Qt::CTRL | Qt::Key_0);
+        check("back at 100 %");
+    }
+}
+
+// Escape leaves the projector first; outside it, it closes the information panel, as the close
+// picture does, and the focus goes back where it was.
+TEST(WindowZoom, EscapeLeavesTheProjectorThenClosesThePanel) {
+    Shown s;
+    QWidget* information = s.view.widgetOf(s.form.Command1);
+    information->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    ASSERT_TRUE(s.form.Text1.visible());
+    key(Qt::Key_F11);
+    QCoreApplication::processEvents();
+    key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s.view.projector());
+    EXPECT_TRUE(s.form.Text1.visible()) << "the first Escape is the projector's";
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(s.form.Text1.visible());
+    EXPECT_FALSE(s.form.Image3.visible());
+    EXPECT_TRUE(s.form.Command3.visible());
+    EXPECT_EQ(QApplication::focusWidget(), information);
+    key(Qt::Key_Escape);  // nothing left to close
+    EXPECT_FALSE(s.form.Text1.visible());
+    EXPECT_TRUE(s.view.isVisible());
+}
+
+// Ctrl + plus past the largest zoom that fits does nothing to the window, and says why in the
+// window's note, beside the focused control.
+TEST(WindowZoom, PastTheLargestZoomThatFitsTheNoteSaysSo) {
+    Shown s;
+    s.view.widgetOf(s.form.HScroll2)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(s.view.setZoom(2), 2);
+    EXPECT_FALSE(s.view.note().isVisible());
+    key(Qt::CTRL | Qt::Key_Plus);
+    EXPECT_EQ(s.view.zoom(), 2);
+    ASSERT_TRUE(s.view.note().isVisible());
+    EXPECT_EQ(s.view.note().text().toStdString(),
+              "la ventana ya está al 200 %, el mayor tamaño que cabe en la pantalla; F11 la pone a "
+              "pantalla completa");
+    const QRect bar = s.view.widgetOf(s.form.HScroll2)->geometry();
+    EXPECT_LE(std::abs(s.view.note().geometry().top() - bar.bottom()), 10) << "beside the bar";
 }
 
 TEST(WindowZoom, ThePanelBesideTheFormWidensTheWindowAtTheZoomAndLeavesTheFormAsItWas) {

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/controls.h"
 #include "forms/file_system.h"
 #include "forms/window.h"
+#include "model/vision.h"
 #include "palette/palette.h"
 #include "ui/challenge_panel.h"
 
@@ -38,6 +40,8 @@ public:
     forms::Line Line11, Line12, Line13, Line14, Line15, Line16, Line17, Line18, Line19, Line20;
     forms::Picture Image1, Image2, Image3;
     forms::TextBox Text1;
+    // The note that stays while the window is seen as another eye sees it ("Vista: protanopía").
+    forms::Label Label19;
 
     // The theory text as it stood in Text1 when the window was activated.
     std::string textoinfo;
@@ -76,17 +80,34 @@ public:
     void Command2_Click();
     void Image3_Click();
 
+    // The views for other eyes (views.cpp), chosen from the menu or for the whole run with
+    // --vision. Every colour of the window is shown as that eye sees it; the bars, the labels'
+    // numbers, the files and what a screen reader hears keep the true colours.
+    void setVision(model::Vision vision);
+    model::Vision vision() const { return vision_; }
+    // What the view is and how common, in the information panel.
+    void explain(model::Vision vision);
+
     // Every control of the form, back to front, as the layout stacks them; the challenges' lie
     // in front of them (retos.controls()).
     std::vector<forms::Control*> allControls();
 
 private:
     char decimalSeparator_;
+    model::Vision vision_ = model::Vision::normal;
+    // The menu's entry of each view, to mark the one that is on.
+    std::vector<std::pair<model::Vision, std::size_t>> viewEntries_;
     std::size_t formControls_ = 0;  // the first of the window's stacking
 
     // The controls from the layout's rows, and what they say at first (layout.cpp).
     void layOut();
     void speakAtStart();
+    // The context menu's entries (menu.cpp).
+    void layOutMenu();
+    // The information panel starts below the view's note while the note shows (views.cpp).
+    void fitPanelToNote();
+    // A view chosen from the menu: set, and told to a screen reader.
+    void chooseVision(model::Vision vision);
     // The events handed to their procedures (form1.cpp).
     void wireEvents();
     // The speak procedures set what the panels' controls say to a screen reader, from what they
@@ -97,6 +118,8 @@ private:
     // light_panel.cpp:
     void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
     void speakLight(forms::Label& label);
+    // The seen colour's name as its tool tip, with how the view's eye sees it.
+    void nameSeen();
     // The palette's actions, each telling what it did (palette_results.cpp).
     void pick(int index);
     void saveSeen();

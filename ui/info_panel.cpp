@@ -20,6 +20,7 @@ void Form1::información() {
     Command4.setVisible(false);
     Command5.setVisible(false);
     Command6.setVisible(false);
+    fitPanelToNote();
 }
 
 void Form1::Command1_Click() {

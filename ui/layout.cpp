@@ -26,6 +26,7 @@ namespace sys = forms::system_colour;
 
 constexpr ColourWord kRed{0x000000FFu}, kGreen{0x0000FF00u}, kBlue{0x00FF0000u};
 constexpr ColourWord kWhite{0x00FFFFFFu}, kDarkBlue{0x00C00000u};
+constexpr ColourWord kBlack{0x00000000u}, kNoteYellow{0x00E1FFFFu};
 
 // One row per kind of control. The spoken name of a button is its tool tip.
 struct ButtonRow {
@@ -84,6 +85,13 @@ struct PictureRow {
     const char* spoken;
     forms::Role role = forms::Role::ByKind;
 };
+// A note in the colours of a tool tip, hidden until it has something to say, in the window's font.
+struct NoteRow {
+    forms::Label Form1::*label;
+    const char* name;
+    Rect rect;
+    const char* spoken;
+};
 // Hidden, several lines, read-only, dark blue "Courier New" 11.25 pt.
 struct TextRow {
     forms::TextBox Form1::*text;
@@ -92,12 +100,15 @@ struct TextRow {
     const char* spoken;
 };
 using Row = std::variant<ButtonRow, ScrollRow, LabelRow, SwatchesRow, ShapeRow, LineRow, PictureRow,
-                         TextRow>;
+                         TextRow, NoteRow>;
 
 // Every control of the window, front to back: the first lies in front of all the others. The
 // binding creates them in the opposite order.
 // clang-format off
 constexpr Row kLayout[] = {
+    // The view's note, in front of everything, the information panel included: in the top left
+    // corner, clear of the heading and of "Brillo".
+    NoteRow{&Form1::Label19, "Label19", {30, 30, 1560, 240}, "Vista"},
     ButtonRow{&Form1::Command6, "Command6", {2895, 1920, 375, 195}, false, "Cerrar ejemplos",             "command6"},
     ButtonRow{&Form1::Command5, "Command5", {2175, 1920, 375, 195}, true,  "Ejemplos de color",           "command5"},
     ButtonRow{&Form1::Command4, "Command4", {4815, 2160, 375, 375}, false, "Eliminar color seleccionado", "command4"},
@@ -237,6 +248,14 @@ public:
         picture.designSpoken(row.spoken, row.role);
         stack(picture);
     }
+    void operator()(const NoteRow& row) {
+        auto& label = form_.*row.label;
+        label.place(row.name, row.rect);
+        label.design(false);
+        label.designLook(kNoteYellow, kBlack, Font{}, Border::Single, "");
+        label.designSpoken(row.spoken);
+        stack(label);
+    }
     void operator()(const TextRow& row) {
         auto& text = form_.*row.text;
         text.place(row.name, row.rect);
@@ -270,6 +289,9 @@ void Form1::layOut() {
     for (const auto& swatch : Label7) swatches.items.push_back(&swatch);
     window.lists().push_back(std::move(swatches));
     window.captions().assign(kLetras.begin(), kLetras.end());
+    // The seen colour's tip is its name, which its spoken name says first, and how another eye
+    // would see it, which is for the eyes alone: a screen reader hears the true colour.
+    Shape2.designToolTipUnspoken();
     speakAtStart();
 }
 

@@ -1,8 +1,11 @@
 // The light experiment: value labels, beams and the seen colour.
 #include <string>
+#include <utility>
 
 #include "forms/colour_word.h"
 #include "forms/spoken.h"
+#include "model/colour_names.h"
+#include "model/srgb.h"
 #include "ui/form1.h"
 #include "ui/words.h"
 
@@ -27,7 +30,17 @@ void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line
 void Form1::speakLight(forms::Label& label) {
     namespace spoken = forms::spoken;
     label.setSpoken(spoken::number(label.spokenName(), label.caption()));
-    Shape2.setSpoken(spoken::colourOf(Shape2.spokenName(), Shape2.backColour()));
+    Shape2.setSpoken(words::named(Shape2.spokenName(), Shape2.backColour()));
+    nameSeen();
+}
+
+void Form1::nameSeen() {
+    const forms::ColourWord seen = Shape2.backColour();
+    if (seen.isSystem()) return;  // no colour seen yet
+    const model::Rgb colour = model::Rgb::fromWord(seen.word());
+    std::string tip(model::colourName(colour));
+    if (const std::string how = model::seenAs(vision_, colour); !how.empty()) tip += ", " + how;
+    Shape2.setToolTip(std::move(tip));
 }
 
 void Form1::HScroll1_Change() {

@@ -1,6 +1,8 @@
 #include "ui/words.h"
 
 #include "forms/spoken.h"
+#include "model/colour_names.h"
+#include "model/srgb.h"
 
 namespace ui::words {
 namespace {
@@ -18,18 +20,29 @@ std::string holding(palette::Holds holds, int number) {
     return "Hueco vacío " + n;
 }
 
+// "naranja, rojo 255, verde 128, azul 0"; "ninguno" for a system colour.
+std::string withName(forms::ColourWord colour) {
+    if (colour.isSystem()) return forms::spoken::colour(colour);
+    return std::string(model::colourName(model::Rgb::fromWord(colour.word()))) + ", " +
+           forms::spoken::colour(colour);
+}
+
 }  // namespace
+
+std::string named(std::string_view name, forms::ColourWord colour) {
+    return std::string(name) + ", " + withName(colour);
+}
 
 std::string swatch(palette::Holds holds, int number, forms::ColourWord colour, bool selected) {
     std::string text = holding(holds, number);
-    if (holds != palette::Holds::Nothing) text += ", " + forms::spoken::colour(colour);
+    if (holds != palette::Holds::Nothing) text += ", " + withName(colour);
     if (selected) text += ", seleccionado";
     return text;
 }
 
 std::string bucket(std::string_view name, forms::ColourWord mixed, bool empty) {
     std::string text(name);
-    return text + ", " + (empty ? std::string("vacía") : forms::spoken::colour(mixed));
+    return text + ", " + (empty ? std::string("vacía") : withName(mixed));
 }
 
 std::string spokenShare(int amount, int total, char separator) {
@@ -57,7 +70,7 @@ std::string saved(int number, forms::ColourWord colour) {
 }
 
 std::string deleted(int number, forms::ColourWord colour) {
-    return holding(palette::Holds::Saved, number) + " eliminado, " + forms::spoken::colour(colour);
+    return holding(palette::Holds::Saved, number) + " eliminado, " + withName(colour);
 }
 
 std::string examplesShown(int count) {
@@ -68,6 +81,25 @@ std::string savedShown(int count) {
     if (count == 0) return "Se ve la paleta vacía, sin colores guardados";
     if (count == 1) return "Se ve el único color guardado";
     return "Se ven los " + std::to_string(count) + " colores guardados";
+}
+
+std::string viewNote(std::string_view note) {
+    std::string text(note);
+    if (const auto colon = text.find(':'); colon != std::string::npos) text[colon] = ',';
+    return text;
+}
+
+std::string viewChosen(std::string_view with) {
+    if (with.empty()) return "Se ven los colores verdaderos";
+    return "Se ven los colores como los ve una persona " + std::string(with);
+}
+
+std::string explanationShown(std::string_view viewName) {
+    std::string name(viewName);
+    // The views' names begin with a capital of plain ASCII.
+    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    return "Información abierta, qué es la " + name;
 }
 
 }  // namespace ui::words

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/colour_word.h"
 #include "forms/note_place.h"
 #include "forms/web/json.h"
 #include "forms/web/page_fit.h"
@@ -11,6 +12,7 @@
 #include "forms/web/storage_files.h"
 #include "forms/web/view.h"
 #include "forms/zoom.h"
+#include "model/vision.h"
 #include "palette/colour_file.h"
 #include "palette/colour_text.h"
 #include "ui/form1.h"
@@ -175,6 +177,28 @@ __attribute__((export_name("velmo_frame"))) std::size_t velmoFrame(int focused, 
 }
 __attribute__((export_name("velmo_frame_data"))) const char* velmoFrameData() {
     return program != nullptr ? program->view.lastFrame().data() : "";
+}
+
+// The user chose entry `index` of the window's menu: 0 when it was the program's own, else the
+// code of the page's command to do, as the first frame names it.
+__attribute__((export_name("velmo_menu"))) int velmoMenu(int index) {
+    return program != nullptr ? static_cast<int>(program->view.chooseMenu(index)) : 0;
+}
+
+// The colour word the page paints for one of its own colours (a picture's, its style's).
+__attribute__((export_name("velmo_screen_colour"))) unsigned velmoScreenColour(unsigned word) {
+    if (program == nullptr) return word;
+    return program->view.screenColour(forms::ColourWord{word & 0xFFFFFFu}).word();
+}
+
+// The view the page was opened with (its address's "vision", as the desktop's --vision):
+// returns 1 when `word` names one.
+__attribute__((export_name("velmo_vision"))) int velmoVision(const char* word, std::size_t length) {
+    if (program == nullptr) return 0;
+    const auto vision = model::visionFromWord(std::string_view(word, length));
+    if (!vision) return 0;
+    program->form.setVision(*vision);
+    return 1;
 }
 
 // The face size in pixels at which text box `index` shows its text in `room` pixels.

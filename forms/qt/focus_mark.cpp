@@ -1,5 +1,6 @@
 #include "forms/qt/focus_mark.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -7,10 +8,13 @@
 #include <QFocusEvent>
 #include <QObject>
 
+#include "forms/focus_mark.h"
+
 namespace forms::qt {
 namespace {
 
 constexpr const char* kClicked = "velmoFocusByClick";
+constexpr const char* kRing = "velmoFocusRing";
 
 bool showsMark(const QWidget& widget) {
     return widget.hasFocus() && !widget.property(kClicked).toBool();
@@ -45,15 +49,35 @@ protected:
     }
 };
 
-void ring(QPainter& painter, const QRect& box, const QColor& colour) {
-    const int t = kFocusRingPixels;
+void ring(QPainter& painter, const QRect& box, int t, const QColor& colour) {
     painter.fillRect(QRect(box.left(), box.top(), box.width(), t), colour);
     painter.fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), colour);
     painter.fillRect(QRect(box.left(), box.top() + t, t, box.height() - 2 * t), colour);
     painter.fillRect(QRect(box.right() - t + 1, box.top() + t, t, box.height() - 2 * t), colour);
 }
 
+// The black ring along the inside of `box`, the white one inside it.
+void rings(QPainter& painter, const QRect& box, int t) {
+    ring(painter, box, t, Qt::black);
+    ring(painter, box.adjusted(t, t, -t, -t), t, Qt::white);
+}
+
 }  // namespace
+
+int focusRingPixels(double zoom) {
+    return forms::focusRingPixels(zoom);
+}
+
+void setFocusRing(QWidget& holder, int pixels) {
+    if (focusRing(holder) == pixels) return;
+    holder.setProperty(kRing, pixels);
+    holder.update();
+}
+
+int focusRing(const QWidget& holder) {
+    const QVariant set = holder.property(kRing);
+    return set.isValid() ? set.toInt() : kFocusRingPixels;
+}
 
 void trackFocus(QWidget& widget) {
     static FocusTracker* tracker = [] {
@@ -91,19 +115,13 @@ void paintFocusMark(QPainter& painter, const QWidget& holder, const QRect& area)
     const QRect box(device(area.left(), area.top()),
                     device(area.left() + area.width(), area.top() + area.height()) - QPoint(1, 1));
     painter.setWorldTransform(toDevice.inverted());
-    ring(painter, box, Qt::black);
-    ring(painter,
-         box.adjusted(kFocusRingPixels, kFocusRingPixels, -kFocusRingPixels, -kFocusRingPixels),
-         Qt::white);
+    rings(painter, box, focusRing(holder));
     painter.restore();
 }
 
 void paintFocusMarkOnDevice(QPainter& painter, const QWidget& holder, const QRect& box) {
     if (!showsMark(holder)) return;
-    ring(painter, box, Qt::black);
-    ring(painter,
-         box.adjusted(kFocusRingPixels, kFocusRingPixels, -kFocusRingPixels, -kFocusRingPixels),
-         Qt::white);
+    rings(painter, box, focusRing(holder));
 }
 
 }  // namespace forms::qt

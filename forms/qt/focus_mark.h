@@ -7,10 +7,17 @@
 namespace forms::qt {
 
 // The focus mark: a black ring 2 device pixels wide with a white ring of 2 device pixels inside it,
-// at every scale. The black ring stands out from the window's grey (11.5 : 1) and one of the two
-// rings from any colour a control shows (at least 4.5 : 1), so it can be seen from the back of a
-// classroom on any control.
+// at every scale of the desktop, and as much wider as the user's zoom draws the window bigger. The
+// black ring stands out from the window's grey (11.5 : 1) and one of the two rings from any colour
+// a control shows (at least 4.5 : 1), so it can be seen from the back of a classroom on any
+// control.
 constexpr int kFocusRingPixels = 2;
+
+// The width of each ring at the user's zoom, in device pixels: 2 at 100 %, 4 at 200 %, 8 at 400 %.
+int focusRingPixels(double zoom);
+// Sets the width of the rings that `holder` paints; 2 until it is set.
+void setFocusRing(QWidget& holder, int pixels);
+int focusRing(const QWidget& holder);
 
 // Follows how the widget got the focus: the mark shows when the keyboard or the program moved the
 // focus there, not after a click gave it, until the next key press.

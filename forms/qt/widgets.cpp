@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QProxyStyle>
+#include <QStyleOptionComplex>
 
 #include "forms/fonts.h"
 #include "forms/geometry.h"
@@ -72,6 +74,32 @@ public:
         if (metric == PM_ScrollBarExtent) return static_cast<int>(value * k + 0.5);
         return value;
     }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const double zoom = widget ? widget->property(kZoomProperty).toDouble() : 0;
+        if (control != CC_ScrollBar || zoom <= 1) return;
+        // The style draws its arrows at one size, lost in the buttons of a bar drawn bigger: they
+        // are drawn again over them, as much bigger as the bar.
+        const bool across = option->state & State_Horizontal;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option->palette.color(QPalette::ButtonText));
+        for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+            const QRectF room = subControlRect(control, option, button, widget);
+            const double depth = 3 * zoom, half = 3 * zoom;  // 3 x 6 pixels at 100 %
+            const QPointF c = room.center();
+            const double ahead = button == SC_ScrollBarAddLine ? depth / 2 : -depth / 2;
+            const QPointF tip =
+                across ? QPointF(c.x() + ahead, c.y()) : QPointF(c.x(), c.y() + ahead);
+            const QPointF back =
+                across ? QPointF(c.x() - ahead, c.y()) : QPointF(c.x(), c.y() - ahead);
+            const QPointF side = across ? QPointF(0, half) : QPointF(half, 0);
+            painter->drawPolygon(QPolygonF({tip, back + side, back - side}));
+        }
+        painter->restore();
+    }
     static constexpr const char* kZoomProperty = "velmoZoom";
 };
 
@@ -92,7 +120,9 @@ void syncCommon(QWidget* widget, const Control& control) {
     // step would send a screen reader a description and a name that did not change.
     const QString tip = QString::fromStdString(control.toolTip());
     if (widget->toolTip() != tip) widget->setToolTip(tip);
-    if (widget->accessibleDescription() != tip) widget->setAccessibleDescription(tip);
+    const QString description = QString::fromStdString(control.description());
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
     const QString name = QString::fromStdString(control.spoken());
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
@@ -103,8 +133,10 @@ void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor
         painter.fillRect(side.x, side.y, side.width, side.height, colour);
 }
 
-ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch, PressKey pressKey)
+ScrollBarView::ScrollBarView(ScrollBar& bar, const ScreenColours& colours, QWidget* parent,
+                             Dispatch dispatch, PressKey pressKey)
     : QScrollBar(Qt::Horizontal, parent),
+      ControlView(colours),
       bar_(bar),
       dispatch_(std::move(dispatch)),
       pressKey_(std::move(pressKey)) {
@@ -114,6 +146,7 @@ ScrollBarView::ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch,
     setTracking(false);            // the value arrives once the thumb is let go
     setFocusPolicy(Qt::StrongFocus);
     setStyle(shortBarStyle());
+    setContextMenuPolicy(Qt::NoContextMenu);  // the window's menu, not the toolkit's own
     trackFocus(*this);
     connect(this, &QScrollBar::valueChanged, this,
             [this](int value) { dispatch_([this, value] { bar_.release(value); }); });
@@ -145,8 +178,10 @@ void ScrollBarView::keyPressEvent(QKeyEvent* event) {
     if (!key || !pressKey_(bar_, *key)) QScrollBar::keyPressEvent(event);
 }
 
-LabelView::LabelView(Label& label, QWidget* parent, Dispatch dispatch, PressKey pressKey)
+LabelView::LabelView(Label& label, const ScreenColours& colours, QWidget* parent, Dispatch dispatch,
+                     PressKey pressKey)
     : QWidget(parent),
+      ControlView(colours),
       label_(label),
       dispatch_(std::move(dispatch)),
       pressKey_(std::move(pressKey)) {
@@ -171,14 +206,13 @@ void LabelView::place(const Scale& scale) {
 
 void LabelView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    const QPalette& pal = palette();
-    painter.fillRect(device_, toQColor(label_.backColour(), pal));
+    painter.fillRect(device_, colours()(label_.backColour()));
     if (label_.border() == Border::Single)
-        drawBorder(painter, device_, scale_.pixels(1), toQColor(system_colour::windowText, pal));
+        drawBorder(painter, device_, scale_.pixels(1), colours()(system_colour::windowText));
     if (!label_.caption().empty() && label_.wraps()) {
         const int inset = scale_.pixels(1);
         painter.setFont(toQFont(label_.font(), fontPixels(label_.font(), scale_.device())));
-        painter.setPen(toQColor(label_.foreColour(), pal));
+        painter.setPen(colours()(label_.foreColour()));
         painter.drawText(device_.adjusted(inset, 0, -inset, 0),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          QString::fromStdString(label_.caption()));
@@ -191,7 +225,7 @@ void LabelView::paintEvent(QPaintEvent*) {
             fontFits_ = true;
         }
         painter.setFont(font_);
-        painter.setPen(toQColor(label_.foreColour(), pal));
+        painter.setPen(colours()(label_.foreColour()));
         painter.translate(device_.x() + inset, device_.y());
         painter.scale(fit_.squeeze, 1);
         painter.drawText(QRectF(0, 0, (device_.width() - inset) / fit_.squeeze, device_.height()),
@@ -222,8 +256,9 @@ void LabelView::keyPressEvent(QKeyEvent* event) {
     if (!key || !pressKey_(label_, *key)) QWidget::keyPressEvent(event);
 }
 
-ButtonView::ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch)
-    : QPushButton(parent), button_(button), pictures_(std::move(pictures)) {
+ButtonView::ButtonView(Button& button, const ScreenColours& colours, Pictures pictures,
+                       QWidget* parent, Dispatch dispatch)
+    : QPushButton(parent), ControlView(colours), button_(button), pictures_(std::move(pictures)) {
     setFocusPolicy(Qt::StrongFocus);
     trackFocus(*this);
     connect(this, &QPushButton::clicked, this,
@@ -269,18 +304,19 @@ void ButtonView::paintEvent(QPaintEvent* event) {
 
 void LineView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    painter.fillRect(device_, toQColor(control_.colour(), palette()));
+    painter.fillRect(device_, colours()(control_.colour()));
 }
 
 void ShapeView::paintEvent(QPaintEvent*) {
     DevicePainter painter(this);
-    painter.fillRect(device_, toQColor(control_.backColour(), palette()));
-    drawBorder(painter, device_, scale_.pixels(1), toQColor(control_.borderColour(), palette()));
+    painter.fillRect(device_, colours()(control_.backColour()));
+    drawBorder(painter, device_, scale_.pixels(1), colours()(control_.borderColour()));
 }
 
-PictureView::PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch,
-                         PressKey pressKey)
+PictureView::PictureView(Picture& picture, const ScreenColours& colours, Pictures pictures,
+                         QWidget* parent, Dispatch dispatch, PressKey pressKey)
     : QWidget(parent),
+      ControlView(colours),
       picture_(picture),
       pictures_(std::move(pictures)),
       dispatch_(std::move(dispatch)),
@@ -321,40 +357,34 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-// The read-only editor of the text box. The keys that move through a text scroll it, and the focus
-// mark stays on the edges of the text while it scrolls.
+// The read-only editor of the text box. It has a caret that the keys move, as a read-only
+// document has: the arrows by letter and by line, Ctrl with them by word and by paragraph, the page
+// keys by page, Home and End to the ends of a line and with Ctrl to the ends of the text, so that a
+// screen reader reads what the caret comes to. The text scrolls to follow it. The focus mark lies
+// in the margin, off the text, and stays on the edges while the text scrolls.
 class TextEditor final : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit TextEditor(QWidget* parent) : QPlainTextEdit(parent) {
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const auto action = [&]() -> std::optional<QAbstractSlider::SliderAction> {
-            switch (event->key()) {
-                case Qt::Key_PageUp:
-                    return QAbstractSlider::SliderPageStepSub;
-                case Qt::Key_PageDown:
-                    return QAbstractSlider::SliderPageStepAdd;
-                case Qt::Key_Up:
-                    return QAbstractSlider::SliderSingleStepSub;
-                case Qt::Key_Down:
-                    return QAbstractSlider::SliderSingleStepAdd;
-                case Qt::Key_Home:
-                    return QAbstractSlider::SliderToMinimum;
-                case Qt::Key_End:
-                    return QAbstractSlider::SliderToMaximum;
-                default:
-                    return std::nullopt;
-            }
-        }();
-        if (!action || (event->modifiers() & ~Qt::KeypadModifier))
-            return QPlainTextEdit::keyPressEvent(event);
-        verticalScrollBar()->triggerAction(*action);
+    // The mark lies over the frame and the document's margin around the text, painted on the
+    // editor for the frame and on the text's own area for the rest.
+    QRect markArea() const { return QRect(0, 0, viewport()->geometry().right() + 1, height()); }
+    bool event(QEvent* event) override {
+        const bool done = QPlainTextEdit::event(event);
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(this);
+            paintFocusMark(painter, *this, markArea());
+        }
+        return done;
     }
     void paintEvent(QPaintEvent* event) override {
         QPlainTextEdit::paintEvent(event);
         QPainter painter(viewport());
-        paintFocusMark(painter, *this, viewport()->rect());
+        paintFocusMark(painter, *this, markArea().translated(-viewport()->pos()));
     }
     void scrollContentsBy(int dx, int dy) override {
         QPlainTextEdit::scrollContentsBy(dx, dy);
@@ -364,15 +394,18 @@ protected:
 
 }  // namespace
 
-TextBoxView::TextBoxView(TextBox& box, QWidget* parent)
-    : QWidget(parent), box_(box), longestLine_(longestLine(box.text())) {
+TextBoxView::TextBoxView(TextBox& box, const ScreenColours& colours, QWidget* parent)
+    : QWidget(parent), ControlView(colours), box_(box), longestLine_(longestLine(box.text())) {
     sync();
 }
 
 void TextBoxView::place(const Scale& scale) {
     scale_ = scale;
     setGeometry(scale.nearest(scale.box(box_.rect())));
-    if (editor_) fitEditor();
+    if (!editor_) return;
+    // The editor fills the box at every zoom and in and out of the projector, open or closed.
+    editor_->setGeometry(rect());
+    fitEditor();
 }
 
 void TextBoxView::sync() {
@@ -384,13 +417,15 @@ void TextBoxView::sync() {
         // making it would cost the first frame a tenth of its time.
         editor_ = new TextEditor(this);
         trackFocus(*editor_);
-        editor_->setReadOnly(true);
         editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        QPalette pal = editor_->palette();
-        pal.setColor(QPalette::Text, toQColor(box_.foreColour(), pal));
-        editor_->setPalette(pal);
+        // A right click opens the window's menu, not the toolkit's own, on the text and its bar.
+        for (QWidget* part : {static_cast<QWidget*>(editor_), editor_->viewport(),
+                              static_cast<QWidget*>(editor_->verticalScrollBar())})
+            part->setContextMenuPolicy(Qt::NoContextMenu);
+        editorTheme_ = editor_->palette();
+        colourEditor();
         fitEditor();
         // The editor takes the box's place in the keyboard order, then its focus.
         QWidget::setTabOrder(this, editor_);
@@ -410,13 +445,31 @@ void TextBoxView::sync() {
     }
 }
 
+void TextBoxView::coloursChanged() {
+    if (editor_) colourEditor();
+}
+
+void TextBoxView::colourEditor() {
+    // The style's colours of the text box, the text in the box's own colour, all as the window's
+    // filter shows them.
+    QPalette pal = colours().palette(editorTheme_);
+    pal.setColor(QPalette::Text, colours()(box_.foreColour()));
+    editor_->setPalette(pal);
+}
+
 void TextBoxView::fitEditor() {
     // Its scroll bar grows with the zoom, as the window's own bars do.
     QScrollBar* bar = editor_->verticalScrollBar();
     if (bar->style() != shortBarStyle()) bar->setStyle(shortBarStyle());
     bar->setProperty(ShortBarStyle::kZoomProperty, scale_.zoom);
     bar->updateGeometry();
-    const int margin = static_cast<int>(2 * scale_.zoom + 0.5);
+    // The text keeps a pixel of the design clear of the focus mark's two rings, which lie over the
+    // frame and the margin.
+    const int ring = focusRingPixels(scale_.zoom);
+    setFocusRing(*editor_, ring);
+    const int margin =
+        std::max(0, static_cast<int>(std::ceil(2 * ring / scale_.ratio)) - editor_->frameWidth()) +
+        std::max(1, static_cast<int>(scale_.zoom + 0.5));
     editor_->document()->setDocumentMargin(margin);
     // Keep the longest line of the box's own text whole: the face shrinks only if it must.
     const int room = width() - editor_->verticalScrollBar()->sizeHint().width() -

@@ -15,6 +15,7 @@
 #include "forms/controls.h"
 #include "forms/geometry.h"
 #include "forms/pixels.h"
+#include "forms/qt/colours.h"
 #include "forms/qt/fonts.h"
 #include "forms/qt/scale.h"
 
@@ -36,6 +37,8 @@ using Pictures = std::function<QPixmap(const std::string& name, double scale)>;
 // never feeds back into the control.
 class ControlView {
 public:
+    // `colours`: what the widget paints with, the window's, through its filter.
+    explicit ControlView(const ScreenColours& colours) : colours_(colours) {}
     virtual ~ControlView() = default;
     virtual void sync() = 0;
     virtual QWidget* widget() = 0;
@@ -43,15 +46,21 @@ public:
     virtual void place(const Scale& scale) = 0;
     // Where the control is drawn, in the window's device pixels.
     const QRect& deviceRect() const { return device_; }
+    // The window's colour filter changed: what the widget made from colours is made again.
+    virtual void coloursChanged() {}
 
 protected:
+    const ScreenColours& colours() const { return colours_; }
+
+    const ScreenColours& colours_;
     Scale scale_;
     QRect device_;  // the control's box in the window's device pixels
 };
 
 class ScrollBarView final : public QScrollBar, public ControlView {
 public:
-    ScrollBarView(ScrollBar& bar, QWidget* parent, Dispatch dispatch, PressKey pressKey);
+    ScrollBarView(ScrollBar& bar, const ScreenColours& colours, QWidget* parent, Dispatch dispatch,
+                  PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
@@ -68,7 +77,8 @@ private:
 
 class LabelView final : public QWidget, public ControlView {
 public:
-    LabelView(Label& label, QWidget* parent, Dispatch dispatch, PressKey pressKey);
+    LabelView(Label& label, const ScreenColours& colours, QWidget* parent, Dispatch dispatch,
+              PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
@@ -92,7 +102,8 @@ private:
 
 class ButtonView final : public QPushButton, public ControlView {
 public:
-    ButtonView(Button& button, Pictures pictures, QWidget* parent, Dispatch dispatch);
+    ButtonView(Button& button, const ScreenColours& colours, Pictures pictures, QWidget* parent,
+               Dispatch dispatch);
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
@@ -121,7 +132,8 @@ inline PixelRect deviceBox(const Shape& shape, double scale) {
 template <typename C>
 class PaintedView : public QWidget, public ControlView {
 public:
-    PaintedView(C& control, QWidget* parent) : QWidget(parent), control_(control) {
+    PaintedView(C& control, const ScreenColours& colours, QWidget* parent)
+        : QWidget(parent), ControlView(colours), control_(control) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     void sync() override {
@@ -143,7 +155,10 @@ protected:
 class LineView final : public PaintedView<Line> {
 public:
     // Synced once made whole: its first spoken name gives it its role for a screen reader.
-    LineView(Line& line, QWidget* parent) : PaintedView(line, parent) { sync(); }
+    LineView(Line& line, const ScreenColours& colours, QWidget* parent)
+        : PaintedView(line, colours, parent) {
+        sync();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -152,7 +167,10 @@ protected:
 class ShapeView final : public PaintedView<Shape> {
 public:
     // Synced once made whole: its first spoken name gives it its role for a screen reader.
-    ShapeView(Shape& shape, QWidget* parent) : PaintedView(shape, parent) { sync(); }
+    ShapeView(Shape& shape, const ScreenColours& colours, QWidget* parent)
+        : PaintedView(shape, colours, parent) {
+        sync();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -160,8 +178,8 @@ protected:
 
 class PictureView final : public QWidget, public ControlView {
 public:
-    PictureView(Picture& picture, Pictures pictures, QWidget* parent, Dispatch dispatch,
-                PressKey pressKey);
+    PictureView(Picture& picture, const ScreenColours& colours, Pictures pictures, QWidget* parent,
+                Dispatch dispatch, PressKey pressKey);
     void sync() override;
     QWidget* widget() override { return this; }
     // Whether a click on the picture does anything: then it is pressed like a button.
@@ -184,18 +202,21 @@ private:
 // The text box: a read-only editor, made the first time the box is shown.
 class TextBoxView final : public QWidget, public ControlView {
 public:
-    TextBoxView(TextBox& box, QWidget* parent);
+    TextBoxView(TextBox& box, const ScreenColours& colours, QWidget* parent);
     void sync() override;
     QWidget* widget() override { return this; }
     void place(const Scale& scale) override;
+    void coloursChanged() override;
 
 private:
     void fitEditor();
+    void colourEditor();
 
     TextBox& box_;
     std::string longestLine_;  // of the text as designed, which the face is sized to show whole
     std::uint64_t textSets_ = 0;
     QPlainTextEdit* editor_ = nullptr;
+    QPalette editorTheme_;  // the editor's own palette, as the desktop gave it
 };
 
 }  // namespace forms::qt

@@ -6,14 +6,18 @@
 #include <vector>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include "forms/focus.h"
 #include "forms/fonts.h"
@@ -27,27 +31,29 @@
 namespace forms::qt {
 namespace {
 
-ControlView* makeView(Control& control, QWidget* parent, const WindowView::Pictures& pictures,
-                      const Dispatch& dispatch, const PressKey& pressKey) {
+ControlView* makeView(Control& control, const ScreenColours& colours, QWidget* parent,
+                      const WindowView::Pictures& pictures, const Dispatch& dispatch,
+                      const PressKey& pressKey) {
     switch (control.kind()) {
         case Kind::ScrollBar:
-            return new ScrollBarView(static_cast<ScrollBar&>(control), parent, dispatch, pressKey);
+            return new ScrollBarView(static_cast<ScrollBar&>(control), colours, parent, dispatch,
+                                     pressKey);
         case Kind::Label:
-            return new LabelView(static_cast<Label&>(control), parent, dispatch, pressKey);
+            return new LabelView(static_cast<Label&>(control), colours, parent, dispatch, pressKey);
         case Kind::Button: {
             auto& button = static_cast<Button&>(control);
-            return new ButtonView(button, pictures, parent, dispatch);
+            return new ButtonView(button, colours, pictures, parent, dispatch);
         }
         case Kind::Line:
-            return new LineView(static_cast<Line&>(control), parent);
+            return new LineView(static_cast<Line&>(control), colours, parent);
         case Kind::Shape:
-            return new ShapeView(static_cast<Shape&>(control), parent);
+            return new ShapeView(static_cast<Shape&>(control), colours, parent);
         case Kind::Picture: {
-            return new PictureView(static_cast<Picture&>(control), pictures, parent, dispatch,
-                                   pressKey);
+            return new PictureView(static_cast<Picture&>(control), colours, pictures, parent,
+                                   dispatch, pressKey);
         }
         case Kind::TextBox:
-            return new TextBoxView(static_cast<TextBox&>(control), parent);
+            return new TextBoxView(static_cast<TextBox&>(control), colours, parent);
     }
     // A kind added to the forms layer without a widget here: showing the window without the
     // control would hide the mistake.
@@ -98,7 +104,11 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
                            Qt::WindowCloseButtonHint),
       window_(window),
       focusKeeper_(window),
-      pictures_(pictures),
+      colours_(window),
+      ownPictures_(pictures),
+      pictures_([this, pictures](const std::string& name, double scale) {
+          return colours_.picture(pictures(name, scale));
+      }),
       errors_(errors) {
     installAccessibleRoles();
     const auto& design = window.design();
@@ -110,6 +120,7 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     const QColor back = toQColor(design.back, palette());
     if (contrast(toQColor(system_colour::buttonText, palette()), back) < 4.5)
         setPalette(style()->standardPalette());
+    colours_.setTheme(palette());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const Dispatch dispatch = [this](const std::function<void()>& action) {
@@ -121,7 +132,8 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
         return taken;
     };
     for (Control* control : window.stacking())  // back to front: later widgets lie on top
-        views_.emplace_back(control, makeView(*control, this, pictures, dispatch, pressKey));
+        views_.emplace_back(control,
+                            makeView(*control, colours_, this, pictures_, dispatch, pressKey));
 
     QWidget* previous = nullptr;
     for (Control* control : window.tabOrder()) {
@@ -238,6 +250,7 @@ void WindowView::syncAll() {
     if (framePlaced_ && window_.takeMoved()) applyLeft();
     tell();
     announce();
+    if (window_.colourFilterRevision() != shownFilter_) applyColours();
 
     const Surface& surface = window_.surface();
     if (surface.revision() == shownRevision_) return;
@@ -257,6 +270,20 @@ void WindowView::syncAll() {
     shown_ = now;
     lastDamage_ = damage;
     if (!damage.isEmpty()) update(toLogical(damage, scale_.ratio));
+}
+
+void WindowView::applyColours() {
+    shownFilter_ = window_.colourFilterRevision();
+    // The style draws the bars, the buttons and the text box from the palette; the rest the
+    // widgets paint themselves from the same colours.
+    setPalette(colours_.palette());
+    note_->setPalette(colours_.palette(QToolTip::palette()));
+    for (auto& [control, view] : views_) {
+        view->coloursChanged();
+        view->place(scale_);  // the pictures, drawn again through the filter
+        view->widget()->update();
+    }
+    update();
 }
 
 void WindowView::tell() {
@@ -303,8 +330,9 @@ void WindowView::paintEvent(QPaintEvent* event) {
             const std::string& icon = window_.design().icon;
             QIcon both;
             for (const double scale : {1.0, scale_.ratio}) {
-                both.addPixmap(pictures_(icon + "16", scale));
-                both.addPixmap(pictures_(icon + "32", scale));
+                // The icon stands in the desktop's title bar, outside the window's colours.
+                both.addPixmap(ownPictures_(icon + "16", scale));
+                both.addPixmap(ownPictures_(icon + "32", scale));
             }
             setWindowIcon(both);
         });
@@ -315,23 +343,22 @@ void WindowView::paintEvent(QPaintEvent* event) {
 }
 
 void WindowView::paintSurface(QPainter& painter, const QRect& area) const {
-    const QPalette& pal = palette();
-    painter.fillRect(area, toQColor(window_.design().back, pal));
+    painter.fillRect(area, colours_(window_.design().back));
     for (const DrawOp& op : shown_) {
         if (!area.intersects(pixelBounds(op))) continue;  // text costs much even where clipped
         switch (op.kind) {
             case DrawOp::Kind::OutlineBox:
                 // Four sides of one pixel of the design each, the far ones included.
-                drawBorder(painter, pixelBounds(op), scale_.pixels(1), toQColor(op.colour, pal));
+                drawBorder(painter, pixelBounds(op), scale_.pixels(1), colours_(op.colour));
                 break;
             case DrawOp::Kind::FilledBox:
-                painter.fillRect(pixelBounds(op), toQColor(op.colour, pal));
+                painter.fillRect(pixelBounds(op), colours_(op.colour));
                 break;
             case DrawOp::Kind::Text: {
                 QFont f = surfaceFont_;
                 f.setBold(op.bold);
                 painter.setFont(f);
-                painter.setPen(toQColor(op.colour, pal));
+                painter.setPen(colours_(op.colour));
                 const QPoint at = scale_.point(op.x1, op.y1);
                 painter.drawText(at.x(), at.y() + QFontMetrics(f).ascent(),
                                  QString::fromStdString(op.text));
@@ -367,6 +394,11 @@ void WindowView::reportSize() {
 
 void WindowView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The desktop ends the full screen in its own time, and may put the frame elsewhere then.
+    if (event->type() == QEvent::WindowStateChange && leavingProjector_ && !isFullScreen()) {
+        leavingProjector_ = false;
+        QTimer::singleShot(0, this, [this] { placeNormalFrame(); });
+    }
     if (event->type() == QEvent::WindowStateChange && started_ && dispatching_ == 0)
         dispatch([this] { reportSize(); });
 }
@@ -450,7 +482,10 @@ void WindowView::relayout() {
     if (!changed) return;
     surfaceFont_ = toQFont(forms::windowFont(), fontPixels(forms::windowFont(), scale_.device()));
     textSizes_.clear();
-    for (auto& [control, view] : views_) view->place(scale_);
+    for (auto& [control, view] : views_) {
+        view->place(scale_);
+        setFocusRing(*view->widget(), focusRingPixels(scale_.zoom));
+    }
     if (!projector_) setFixedSize(clientSize(zoom_));
     update();
 }
@@ -485,6 +520,25 @@ void WindowView::stepZoom(int direction) {
     const double before = zoom_;
     setZoom(forms::stepZoom(zoom_, direction));
     if (zoom_ != before && onZoomChanged) onZoomChanged(zoom_);
+    if (direction > 0 && zoom_ == before && !projector_) {
+        // Nothing seems to happen otherwise: the user is told why, beside the focused control.
+        const int percent = static_cast<int>(zoom_ * 100 + 0.5);
+        const bool largest = zoom_ >= kZooms[std::size(kZooms) - 1];
+        const std::string text =
+            "la ventana ya está al " + std::to_string(percent) + " %, " +
+            (largest ? std::string("su mayor tamaño")
+                     : std::string("el mayor tamaño que cabe en la pantalla; F11 la pone a "
+                                   "pantalla completa"));
+        const Control* near = focusedControl();
+        dispatch([&] { window_.notify({text, near}); });
+    }
+}
+
+const Control* WindowView::focusedControl() const {
+    const QWidget* focus = focusWidget();
+    for (const auto& [control, widget] : keyboard_)
+        if (focus && (widget == focus || widget->isAncestorOf(focus))) return control;
+    return nullptr;
 }
 
 void WindowView::zoomIn() {
@@ -509,15 +563,42 @@ void WindowView::keepOnScreen(QSize frame) {
 void WindowView::setProjector(bool on) {
     if (on == projector_) return;
     projector_ = on;
-    leaveProjector_->setEnabled(on);
     if (on) {
+        // Where the window stands, to put it back there when the projector is left: the desktop
+        // would leave it at the screen's corner, its title bar above the screen. The client
+        // area's place, not the frame's: right after the full screen Qt does not know the frame.
+        // Opened in the projector, it has stood nowhere yet: it comes back centred on the screen.
+        normalPlace_.reset();
+        if (isVisible() && framePlaced_) normalPlace_ = geometry().topLeft();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
     } else {
+        leavingProjector_ = true;
         showNormal();
     }
     relayout();
+    if (!on) placeNormalFrame();
+}
+
+void WindowView::placeNormalFrame() {
+    if (projector_ || isFullScreen()) return;
+    if (!normalPlace_) {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QSize client = clientSize(zoom_);
+        const QRect room = s->availableGeometry();
+        normalPlace_ = room.topLeft() + QPoint((room.width() - client.width()) / 2,
+                                               (room.height() - client.height()) / 2);
+    }
+    if (geometry().topLeft() != *normalPlace_) setGeometry(QRect(*normalPlace_, size()));
+    // A zoom changed meanwhile may have made the window bigger than fits where it stood.
+    keepOnScreen(clientSize(zoom_) + (frameGeometry().size() - size()));
+}
+
+void WindowView::escape() {
+    if (projector_) return setProjector(false);
+    dispatch([this] { window_.escape(); });
 }
 
 void WindowView::addShortcuts() {
@@ -539,8 +620,14 @@ void WindowView::addShortcuts() {
          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
         [this] { stepZoom(0); });
     add({QKeySequence(Qt::Key_F11)}, [this] { setProjector(!projector_); });
-    leaveProjector_ = add({QKeySequence(Qt::Key_Escape)}, [this] { setProjector(false); });
-    leaveProjector_->setEnabled(false);
+    // The context menu from the keyboard opens below the control that has the focus.
+    add({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
+        const QWidget* focused = focusWidget();
+        const QPoint at = focused ? focused->mapToGlobal(QPoint(0, focused->height()))
+                                  : mapToGlobal(QPoint(0, 0));
+        showMenu(at, true);
+    });
+    add({QKeySequence(Qt::Key_Escape)}, [this] { escape(); });
 }
 
 }  // namespace forms::qt

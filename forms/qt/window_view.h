@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 
 #include "forms/focus.h"
 #include "forms/qt/announcer.h"
+#include "forms/qt/colours.h"
 #include "forms/qt/note.h"
 #include "forms/qt/scale.h"
 #include "forms/qt/widgets.h"
@@ -49,6 +51,9 @@ public:
     // Projector mode: full screen, with the whole form scaled to fit, centred on the window's grey.
     void setProjector(bool on);
     bool projector() const { return projector_; }
+    // The Escape key: it leaves the projector; outside it, it is the window's (which closes the
+    // information panel).
+    void escape();
     // How the form is drawn now.
     const Scale& scale() const { return scale_; }
     // Told when the user changes the zoom by keyboard, to remember it.
@@ -77,6 +82,11 @@ public:
     const Note& note() const { return *note_; }
     // The pixels of the surface repainted by the last sync, for measuring.
     const QRegion& lastDamage() const { return lastDamage_; }
+    // The colours the window paints with.
+    const ScreenColours& colours() const { return colours_; }
+    // Opens the window's context menu at `at` on the screen and does what the user chooses;
+    // from the keyboard, its first entry is the current one. Returns when the menu is closed.
+    void showMenu(const QPoint& at, bool fromKeyboard);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,6 +96,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void updateFocus(QWidget* focusBefore);
@@ -99,22 +110,33 @@ private:
     QSize clientSize(double zoom) const;  // in logical pixels
     double largestZoomThatFits() const;
     void stepZoom(int direction);
+    // The control of the keyboard order that holds the focus, if any.
+    const Control* focusedControl() const;
     void keepOnScreen(QSize frame);
+    // Puts the frame back where it stood before the projector, within the screen.
+    void placeNormalFrame();
     void addShortcuts();
     void tell();
+    // Paints all of the window again in the colours of its filter.
+    void applyColours();
+    // What the menu's entry `index` does, the binding's commands done here.
+    void choose(std::size_t index);
     // Presents the announcement that is due, and waits for the next one.
     void announce();
 
     Window& window_;
     FocusKeeper focusKeeper_;
-    Pictures pictures_;
+    ScreenColours colours_;
+    Pictures ownPictures_;  // in their own colours
+    Pictures pictures_;     // through the colour filter
     Scale scale_;
     double zoom_ = 1;        // the user's, kept while the projector fits the form to the screen
     double wantedZoom_ = 1;  // the user's, which a panel beside the form may not leave room for
     bool projector_ = false;
     bool laidOut_ = false;
-    QAction* leaveProjector_ = nullptr;
-    QFont surfaceFont_;  // the window's font at the device's scale
+    std::optional<QPoint> normalPlace_;  // where the client area stood before the projector
+    bool leavingProjector_ = false;      // until the desktop has ended the full screen
+    QFont surfaceFont_;                  // the window's font at the device's scale
     std::FILE* errors_;
     Note* note_ = nullptr;
     Announcer* announcer_ = nullptr;
@@ -124,6 +146,7 @@ private:
     std::vector<std::pair<Control*, QWidget*>> keyboard_;  // the keyboard order
     std::vector<DrawOp> shown_;                            // the operations as last painted
     std::uint64_t shownRevision_ = 0;
+    std::uint64_t shownFilter_ = 0;  // the colour filter's revision the window is painted in
     QRegion lastDamage_;
     mutable std::unordered_map<std::string, QSize> textSizes_;  // by weight and text
     bool started_ = false;

@@ -33,8 +33,8 @@ SPANISH = 'áéíóúüñÁÉÍÓÚÜÑ¿¡«»ºª€'
 # The first script, in the page's head; then the others, in this order, after the window's place.
 EARLY = 'early.js'
 SCRIPTS = ['wasi.js', 'storage.js', 'pictures.js', 'fonts.js', 'scroll_bar.js', 'keyboard.js',
-           'surface.js', 'notes.js', 'tips.js', 'announcer.js', 'renderer.js', 'screen.js',
-           'side.js', 'page.js']
+           'surface.js', 'notes.js', 'tips.js', 'announcer.js', 'menu.js', 'renderer.js',
+           'screen.js', 'side.js', 'page.js']
 PICTURES = ['close', 'command1', 'command2', 'command3', 'command4', 'command5', 'command6', 'eye']
 # The program's icon, for the browser's tab, the page's heading and an installed page.
 ICONS = ['icon16', 'icon32', 'icon48', 'icon256']

@@ -97,12 +97,31 @@ Velmo.start = async (assets) => {
   renderer.beforeInput = knowSeparator;
   // "?retos" in the address opens the challenges beside the window, as --retos does.
   if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
+  // The view the address asks for, as the desktop's --vision: for this visit only.
+  const vision = new URLSearchParams(location.search).get('vision');
+  if (vision !== null && !program.setVision(vision)) {
+    Velmo.note(`la vista «${vision}» no es normal, protanopia, deuteranopia, tritanopia ni ` +
+               'acromatopsia; se ven los colores verdaderos');
+  }
   // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
   // they change; the first frame comes with the drawings made for them.
   const shown = new Velmo.Screen(program, renderer);
   renderer.onWidened = () => shown.place();
   shown.watch();
   await renderer.drawingsShown();
+  // What the window's menu asks of the page, as its keys and buttons do.
+  Velmo.commands.zoomIn = { run: () => shown.step(+1) };
+  Velmo.commands.zoomOut = { run: () => shown.step(-1) };
+  Velmo.commands.zoomReset = { run: () => shown.step(0) };
+  Velmo.commands.fullScreen = {
+    run: () => shown.toggleFullScreen(),
+    checked: () => Boolean(document.fullscreenElement),
+  };
+  const menuButton = Velmo.byId('velmo-menu-button');
+  menuButton.addEventListener('click', () => {
+    const { left, bottom } = menuButton.getBoundingClientRect();
+    renderer.openMenu(left, bottom, menuButton);
+  });
   performance.mark('velmo-window');
 
   // The first frame on the screen, and each input until its frame is painted.

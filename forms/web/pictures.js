@@ -82,9 +82,11 @@ Velmo.Pictures = class {
    * @param {number} width
    * @param {number} height
    * @param {number} ratio
+   * @param {((word: number) => number) | null} [recolour] each of the drawing's colours to the
+   *   one the page paints for it, as colour words (red + 256 green + 65536 blue)
    * @returns {HTMLCanvasElement}
    */
-  shown(name, suffix, width, height, ratio) {
+  shown(name, suffix, width, height, ratio, recolour = null) {
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
@@ -96,6 +98,14 @@ Velmo.Pictures = class {
     if (!image || !at) return canvas;
     const [x, y, w, h] = at;
     const exact = w === width && h === height;
+    if (recolour) {
+      const drawing = this.recoloured(image, at, recolour);
+      const context = Velmo.context2d(canvas);
+      context.imageSmoothingEnabled = !exact;
+      context.imageSmoothingQuality = 'high';
+      context.drawImage(drawing, 0, 0, width, height);
+      return canvas;
+    }
     const cut = this.bitmaps.get(from);
     const bitmap = exact && cut && cut.get(name);
     const renderer = bitmap && canvas.getContext('bitmaprenderer');
@@ -109,5 +119,38 @@ Velmo.Pictures = class {
     context.imageSmoothingQuality = 'high';
     context.drawImage(image, x, y, w, h, 0, 0, width, height);
     return canvas;
+  }
+
+  /**
+   * The drawing at `at` of a decoded sheet in its own pixels, each colour as `recolour` turns it.
+   * @param {HTMLImageElement} image
+   * @param {number[]} at
+   * @param {(word: number) => number} recolour
+   * @returns {HTMLCanvasElement}
+   */
+  recoloured(image, [x, y, width, height], recolour) {
+    const drawing = document.createElement('canvas');
+    drawing.width = width;
+    drawing.height = height;
+    const context = Velmo.context2d(drawing);
+    context.drawImage(image, x, y, width, height, 0, 0, width, height);
+    const pixels = context.getImageData(0, 0, width, height);
+    const d = pixels.data;
+    /** @type {Map<number, number>} */
+    const known = new Map();
+    for (let i = 0; i < d.length; i += 4) {
+      if (d[i + 3] === 0) continue;
+      const word = d[i] | (d[i + 1] << 8) | (d[i + 2] << 16);
+      let to = known.get(word);
+      if (to === undefined) {
+        to = recolour(word);
+        known.set(word, to);
+      }
+      d[i] = to & 0xff;
+      d[i + 1] = (to >>> 8) & 0xff;
+      d[i + 2] = (to >>> 16) & 0xff;
+    }
+    context.putImageData(pixels, 0, 0);
+    return drawing;
   }
 };

@@ -14,6 +14,7 @@
  * @property {number} index its place in the stacking order
  * @property {InstanceType<typeof Velmo.ScrollBar>} [bar]
  * @property {HTMLSpanElement} [caption]
+ * @property {HTMLSpanElement} [spoken] a label's words for a screen reader, in place of its caption
  * @property {HTMLTextAreaElement} [box]
  * @property {boolean} [fitted]
  * @property {string} [drawn] the drawing and size its picture shows now
@@ -68,6 +69,14 @@ Velmo.Renderer = class {
     // The panel beside the form came or went: the window's shape changed.
     /** @type {(() => void) | null} */
     this.onWidened = null;
+    /** @type {InstanceType<typeof Velmo.Menu> | null} */
+    this.menu = null;
+    // Whether the module's colour filter changes the colours, and how many times it changed: the
+    // page's style and pictures follow it.
+    this.filtered = false;
+    this.colourRevision = 0;
+    /** @type {HTMLStyleElement | null} */
+    this.styleSheet = null;
     // Runs before the first input reaches the module.
     /** @type {(() => void) | null} */
     this.beforeInput = null;
@@ -120,6 +129,8 @@ Velmo.Renderer = class {
       throw new Error('velmo: a frame before the first');
     const widened = frame.side !== undefined && frame.side !== this.side;
     if (frame.side !== undefined) this.widen(frame.side);
+    if (frame.colours) this.recolour(frame.colours);
+    if (frame.menu && this.menu) this.menu.describe(frame.menu);
     for (const change of frame.controls) {
       const view = this.views[change.index];
       Object.assign(view.state, change);
@@ -199,6 +210,104 @@ Velmo.Renderer = class {
     // What the window announces once the input rests waits for each key and press.
     for (const type of ['pointerdown', 'keydown'])
       root.addEventListener(type, () => this.program.input(performance.now()), true);
+    this.menu = new Velmo.Menu((index) => this.chooseMenu(index), Velmo.commands);
+    // The window's menu: a right click anywhere on it, or the Menu key or Shift + F10 there,
+    // which open it below the control that has the focus.
+    root.addEventListener('mousedown', (e) => {
+      if (e.button === 2) e.preventDefault();  // as on the desktop, it leaves the focus alone
+    });
+    root.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      if (e.button === 2) this.openMenu(e.clientX, e.clientY);
+      else this.openMenuBelow(document.activeElement);
+    });
+    root.addEventListener('keydown', (e) => {
+      if (e.key !== 'ContextMenu' && !(e.key === 'F10' && e.shiftKey)) return;
+      e.preventDefault();
+      this.openMenuBelow(document.activeElement);
+    });
+  }
+
+  /**
+   * Opens the window's menu at (x, y) of the viewport; `opener` gets the focus back.
+   * @param {number} x
+   * @param {number} y
+   * @param {Element | null} [opener]
+   */
+  openMenu(x, y, opener = document.activeElement) {
+    if (this.menu) this.menu.show(x, y, /** @type {HTMLElement | null} */ (opener));
+  }
+
+  /** @param {Element | null} element the control the menu opens below, if it is the window's */
+  openMenuBelow(element) {
+    const inside = element && this.root.contains(element) ? element : this.root;
+    const { left, bottom } = inside.getBoundingClientRect();
+    this.openMenu(left, bottom, element);
+  }
+
+  /**
+   * Entry `index` of the menu chosen: the module does it, or gives back the page's command.
+   * @param {number} index
+   */
+  chooseMenu(index) {
+    const code = this.program.menu(index);
+    this.update();
+    if (!code) return;
+    const name = Object.keys(this.codes.command).find((n) => this.codes.command[n] === code);
+    const command = name && Velmo.commands[name];
+    if (command) command.run();
+  }
+
+  /**
+   * Every colour changed its look: what the page paints of its own goes through the module too.
+   * @param {{back: number, filtered: boolean}} colours
+   */
+  recolour({ back, filtered }) {
+    this.filtered = filtered;
+    ++this.colourRevision;
+    this.root.style.background = Velmo.colour(back);
+    if (this.surface) this.surface.window.back = back;  // the surface comes in the same frame
+    for (const view of this.views) if (view.state.picture) this.place(view);
+    this.restyle();
+  }
+
+  // The colours of the page's style for the controls (bars, buttons, borders, the text box) as
+  // the module shows them: a sheet of the same rules with each colour through the module, after
+  // the page's own; none when the colours are as they are.
+  restyle() {
+    if (this.styleSheet) this.styleSheet.remove();
+    this.styleSheet = null;
+    if (!this.filtered) return;
+    const shown = (/** @type {number} */ r, /** @type {number} */ g, /** @type {number} */ b) =>
+      Velmo.colour(this.program.screenColour(r | (g << 8) | (b << 16)));
+    const recolour = (/** @type {string} */ value) => value
+      .replace(/rgba?\((\d+),\s*(\d+),\s*(\d+)(,\s*[\d.]+)?\)/g, (_, r, g, b, alpha) => {
+        const colour = shown(Number(r), Number(g), Number(b));
+        return alpha ? colour.replace('rgb(', 'rgba(').replace(')', alpha + ')') : colour;
+      })
+      .replace(/#([0-9a-f]{6})\b/gi, (_, hex) => {
+        const rgb = parseInt(hex, 16);
+        return shown(rgb >>> 16, (rgb >>> 8) & 0xff, rgb & 0xff);
+      });
+    const rules = [];
+    for (const sheet of document.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        if (!(rule instanceof CSSStyleRule)) continue;
+        if (!Velmo.Renderer.windowRule.test(rule.selectorText)) continue;
+        const declarations = [];
+        for (const name of rule.style) {
+          const value = rule.style.getPropertyValue(name);
+          const colour = recolour(value);
+          if (colour === value) continue;
+          const priority = rule.style.getPropertyPriority(name);
+          declarations.push(`${name}: ${colour}${priority ? ' !important' : ''}`);
+        }
+        if (declarations.length) rules.push(`${rule.selectorText} { ${declarations.join('; ')} }`);
+      }
+    }
+    this.styleSheet = document.createElement('style');
+    this.styleSheet.textContent = rules.join('\n');
+    document.head.append(this.styleSheet);
   }
 
   /** @param {any} frame a whole frame: the window at a new scale */
@@ -210,6 +319,11 @@ Velmo.Renderer = class {
     this.font = window.font;
     this.formWidth = window.width;
     this.height = window.height;
+    if (window.filtered !== this.filtered) {
+      this.filtered = window.filtered;
+      ++this.colourRevision;
+      this.restyle();
+    }
     const root = this.root;
     root.style.width = this.css(window.width + this.side);
     root.style.height = this.css(window.height);
@@ -258,8 +372,13 @@ Velmo.Renderer = class {
         view.focusTarget = element;
         break;
       case 'label': {
+        // A label is text: a screen reader reads the words the program gives it, not the
+        // caption, which shows only a number.
         view.caption = document.createElement('span');
-        element.append(view.caption);
+        view.caption.setAttribute('aria-hidden', 'true');
+        view.spoken = document.createElement('span');
+        view.spoken.className = 'velmo-spoken';
+        element.append(view.caption, view.spoken);
         element.classList.toggle('velmo-wrapped', !!control.wrap);
         element.style.color = Velmo.colour(control.fore);
         let pressed = false;
@@ -299,7 +418,8 @@ Velmo.Renderer = class {
         break;
       }
       case 'shape':
-        // The seen colour: a picture of a colour, whose name says which.
+      case 'line':
+        // The seen colour, a beam: pictures, whose names say what they show.
         element.setAttribute('role', 'img');
         break;
       case 'text': {
@@ -335,7 +455,10 @@ Velmo.Renderer = class {
     if (!size) return document.createElement('span');
     if (!this.pictures.ready(suffix)) this.awaitDrawings(suffix);
     const [width, height] = box || size.map((side) => this.program.shownSide(side));
-    return this.pictures.shown(name, suffix, width, height, this.scale.ratio);
+    // In the window's colours, through the module's one rule.
+    const shown = this.filtered ? (/** @type {number} */ word) => this.program.screenColour(word)
+      : null;
+    return this.pictures.shown(name, suffix, width, height, this.scale.ratio, shown);
   }
 
   /**
@@ -376,7 +499,8 @@ Velmo.Renderer = class {
     if (font) element.style.font = Velmo.fontCss(font, font.pixels / this.scale.ratio);
     if (view.bar) view.bar.place(w, this.scale);
     const name = state.picture;
-    const drawn = name && `${name}${this.drawing.suffix}@${this.scale.ratio * this.scale.zoom}`;
+    const drawn = name &&
+      `${name}${this.drawing.suffix}@${this.scale.ratio * this.scale.zoom}:${this.colourRevision}`;
     if (drawn && view.drawn !== drawn) {
       view.drawn = drawn;
       const picture = this.picture(name, state.kind === 'picture' ? [w, h] : null);
@@ -388,6 +512,7 @@ Velmo.Renderer = class {
           top: this.css(Math.floor((h - ph) / 2) - line) });
       }
       element.replaceChildren(picture);
+      picture.setAttribute('aria-hidden', 'true');
     }
   }
 
@@ -401,8 +526,14 @@ Velmo.Renderer = class {
     element.hidden = !state.visible;
     // What a screen reader says, as the program sets it: the name and, where it shows one, the
     // value.
-    if ('spoken' in change) (view.box || element).setAttribute('aria-label', state.spoken);
-    if (state.toolTip) element.setAttribute('aria-description', state.toolTip);
+    if ('spoken' in change) {
+      if (view.spoken && element.getAttribute('role') !== 'option') {
+        view.spoken.textContent = state.spoken;
+      } else {
+        (view.box || element).setAttribute('aria-label', state.spoken);
+      }
+    }
+    if (state.description) element.setAttribute('aria-description', state.description);
     else element.removeAttribute('aria-description');
     if ('selected' in change) element.setAttribute('aria-selected', String(state.selected));
     this.tips.changed(view);
@@ -417,6 +548,7 @@ Velmo.Renderer = class {
         break;
       case 'label':
         element.style.background = Velmo.colour(state.back);
+        element.style.color = Velmo.colour(state.fore);
         element.classList.toggle('velmo-bordered', state.border);
         if ('caption' in change || 'fit' in change) this.fitCaption(view);
         break;
@@ -432,6 +564,7 @@ Velmo.Renderer = class {
         break;
       case 'text': {
         const box = /** @type {HTMLTextAreaElement} */ (view.box);
+        box.style.color = Velmo.colour(state.fore);
         // A hidden box takes its text when it is shown: laying out a long text in a text area
         // is the slowest step of a window's first frame.
         if (!state.visible) break;
@@ -477,3 +610,8 @@ Velmo.Renderer = class {
     box.style.font = Velmo.fontCss({ ...view.state.font, bold: false }, pixels / this.scale.ratio);
   }
 };
+
+// The page's style rules that paint the window itself, whose colours the view changes; the page
+// around it (its title bar, the side, the tool tips, the menu) keeps its own.
+Velmo.Renderer.windowRule =
+  /\.velmo-(client|surface|label|bordered|shape|button|bar|text|picture|line|note|caption)\b/;

@@ -10,8 +10,10 @@
 #include "forms/fonts.h"
 #include "forms/geometry.h"
 #include "forms/keys.h"
+#include "forms/menu.h"
 #include "forms/note_place.h"
 #include "forms/pixels.h"
+#include "forms/screen_colour.h"
 #include "forms/spoken.h"
 
 namespace forms::web {
@@ -60,9 +62,32 @@ int millionths(double scale) {
 constexpr double kBarArrow = 14;
 constexpr double kBarThumb = 7;
 
-// A colour as the page shows it: the system colours in the desktop's standard light scheme.
-unsigned shown(ColourWord colour) {
-    return system_colour::standard(colour).word();
+const char* commandName(WindowCommand command) {
+    switch (command) {
+        case WindowCommand::ZoomIn:
+            return "zoomIn";
+        case WindowCommand::ZoomOut:
+            return "zoomOut";
+        case WindowCommand::ZoomReset:
+            return "zoomReset";
+        case WindowCommand::FullScreen:
+            return "fullScreen";
+        case WindowCommand::None:
+            break;
+    }
+    return "";
+}
+
+const char* markName(MenuItem::Mark mark) {
+    switch (mark) {
+        case MenuItem::Mark::Radio:
+            return "radio";
+        case MenuItem::Mark::Check:
+            return "check";
+        case MenuItem::Mark::None:
+            break;
+    }
+    return "";
 }
 
 // The names the page knows the codes by.
@@ -89,6 +114,16 @@ WebView::WebView(Window& window, const TextMeasure* measure)
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (controls_[i]->kind() == Kind::TextBox)
             designedLines_[i] = longestLine(static_cast<const TextBox&>(*controls_[i]).text());
+}
+
+ColourWord WebView::screenColour(ColourWord colour) const {
+    // The page has no desktop theme: the system colours are the standard light scheme's.
+    return onScreen(colour, system_colour::standard, window_.colourFilter());
+}
+
+WindowCommand WebView::chooseMenu(int index) {
+    if (index < 0) return WindowCommand::None;
+    return window_.menu().choose(static_cast<std::size_t>(index));
 }
 
 int WebView::fitText(int control, int room) const {
@@ -167,10 +202,20 @@ const std::string& WebView::frame(int focused, std::int64_t now) {
     json_.open();
     const bool whole = !described_;
     if (whole) describeWindow();
+    // Under another colour filter every colour is sent again, and the page paints its own
+    // colours (the pictures, its style) again through screenColour.
+    const bool recoloured = !whole && window_.colourFilterRevision() != shownFilter_;
+    shownFilter_ = window_.colourFilterRevision();
+    if (recoloured)
+        json_.key("colours")
+            .open()
+            .field("back", shown(window_.design().back))
+            .field("filtered", static_cast<bool>(window_.colourFilter()))
+            .close();
     json_.key("controls").openArray();
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const bool changed = controls_[i]->takeChanged();
-        if (whole || changed) describeControl(static_cast<int>(i), whole);
+        if (whole || changed || recoloured) describeControl(static_cast<int>(i), whole);
     }
     json_.closeArray();
     window_.takeResized();  // the page's window keeps its size; the frame is the page's own
@@ -178,7 +223,8 @@ const std::string& WebView::frame(int focused, std::int64_t now) {
     // The panel beside the form widens the page's window on its right.
     if (window_.takeSideChanged() || whole)
         json_.field("side", toDevice(window_.sideWidth(), scale()));
-    if (whole || window_.surface().revision() != shownRevision_) describeSurface();
+    if (whole || recoloured || window_.surface().revision() != shownRevision_) describeSurface();
+    if (whole || window_.menu().revision() != shownMenu_) describeMenu();
     describeNotices();
     describeKeyboard(whole, focused);
     describeCoveredCaptions(whole);
@@ -195,6 +241,7 @@ void WebView::describeWindow() {
         .open()
         .field("caption", design.caption)
         .field("back", shown(design.back))
+        .field("filtered", static_cast<bool>(window_.colourFilter()))
         .field("width", toDevice(design.clientWidth, s))
         .field("height", toDevice(design.clientHeight, s))
         .field("icon", design.icon);
@@ -204,7 +251,7 @@ void WebView::describeWindow() {
         .field("ratio", millionths(ratio_))
         .field("zoom", millionths(zoom_))
         .field("line", designPixels(1, s))
-        .field("focusRing", focusRingPixels(s))
+        .field("focusRing", focusRingPixels(zoom_))
         .field("barArrow", designPixels(kBarArrow, s))
         .field("barThumb", designPixels(kBarThumb, s))
         .close();
@@ -245,6 +292,10 @@ void WebView::describeWindow() {
     for (const auto& [name, input] : kInputs) json_.field(name, static_cast<int>(input));
     json_.close().key("key").open();
     for (const auto& [name, key] : kKeys) json_.field(name, static_cast<int>(key));
+    json_.close().key("command").open();
+    for (const WindowCommand command : {WindowCommand::ZoomIn, WindowCommand::ZoomOut,
+                                        WindowCommand::ZoomReset, WindowCommand::FullScreen})
+        json_.field(commandName(command), static_cast<int>(command));
     json_.close().close();
 }
 
@@ -257,7 +308,10 @@ void WebView::describeControl(int index, bool whole) {
         if (c.role() == Role::Decoration) json_.field("decoration", true);
     }
     if (c.role() == Role::ListItem) json_.field("selected", c.selected());
-    json_.field("visible", c.visible()).field("toolTip", c.toolTip()).field("spoken", c.spoken());
+    json_.field("visible", c.visible())
+        .field("toolTip", c.toolTip())
+        .field("spoken", c.spoken())
+        .field("description", c.description());
     switch (c.kind()) {
         case Kind::ScrollBar: {
             const auto& bar = static_cast<const ScrollBar&>(c);
@@ -370,6 +424,22 @@ void WebView::describeCoveredCaptions(bool whole) {
     for (const bool c : covered) json_.value(c);
     json_.closeArray();
     coveredCaptions_ = std::move(covered);
+}
+
+void WebView::describeMenu() {
+    shownMenu_ = window_.menu().revision();
+    json_.key("menu").openArray();
+    for (const MenuItem& item : window_.menu().items()) {
+        json_.open()
+            .field("text", item.text)
+            .field("keys", item.keys)
+            .field("mark", markName(item.mark))
+            .field("checked", item.checked)
+            .field("separator", item.separatorBefore)
+            .field("command", commandName(item.command))
+            .close();
+    }
+    json_.closeArray();
 }
 
 void WebView::describeNotices() {

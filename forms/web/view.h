@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/colour_word.h"
 #include "forms/focus.h"
+#include "forms/menu.h"
 #include "forms/text_fit.h"
 #include "forms/web/json.h"
 #include "forms/window.h"
@@ -59,6 +61,12 @@ public:
     // The face size in device pixels at which the text box `control` shows the longest line of its
     // text as designed in `room` device pixels.
     int fitText(int control, int room) const;
+    // The user chose entry `index` of the window's menu: the program's own entry runs, and a
+    // command that is the page's to do is given back.
+    WindowCommand chooseMenu(int index);
+    // The colour the page paints for a colour of its own (a picture's, its style's): the one rule
+    // by which every colour of the window reaches the screen.
+    ColourWord screenColour(ColourWord colour) const;
 
 private:
     void describeWindow();
@@ -69,6 +77,8 @@ private:
     void describeReading();
     void describeCoveredCaptions(bool whole);
     void describeKeyboard(bool whole, int focused);
+    void describeMenu();
+    unsigned shown(ColourWord colour) const { return screenColour(colour).word(); }
     int indexOf(const Control* control) const;
 
     Window& window_;
@@ -78,6 +88,8 @@ private:
     double ratio_ = 1, zoom_ = 1;
     double drawing_ = 1;  // the scale of the pictures' drawings
     std::uint64_t shownRevision_ = 0;
+    std::uint64_t shownMenu_ = 0;    // the menu's revision as last described
+    std::uint64_t shownFilter_ = 0;  // the colour filter's revision the page paints in
     std::vector<std::string> designedLines_;  // by control: a text box's longest line
     std::vector<bool> focusable_;             // by place in the keyboard order, as last described
     std::vector<bool> coveredCaptions_;       // as last described

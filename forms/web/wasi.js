@@ -35,6 +35,9 @@
  * @property {() => void} velmo_examples_dropped
  * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_challenges
  * @property {() => void} velmo_open_challenges
+ * @property {(index: number) => number} velmo_menu
+ * @property {(word: number) => number} velmo_screen_colour
+ * @property {(ptr: number, length: number) => number} velmo_vision
  * @property {() => number} velmo_message
  * @property {() => number} velmo_read_limit
  * @property {() => number} velmo_locked
@@ -199,6 +202,15 @@ Velmo.load = async (module, files, onError, measure) => {
       loadFile(exports.velmo_load_challenges, bytes, truncated),
     openChallenges: () => exports.velmo_open_challenges(),
     readLimit: () => exports.velmo_read_limit(),
+    // The menu's entry chosen: 0, or the code of the page's command to do.
+    menu: (index) => exports.velmo_menu(index),
+    // The colour word red + 256 green + 65536 blue that the page paints for one of its own.
+    screenColour: (word) => exports.velmo_screen_colour(word) >>> 0,
+    // The view the page opens with, by its word: whether the module knows it.
+    setVision: (word) => {
+      const bytes = new TextEncoder().encode(word);
+      return withBytes(bytes, (ptr) => exports.velmo_vision(ptr, bytes.length)) !== 0;
+    },
     fitText: (control, room) => exports.velmo_fit_text(control, room),
     // The note's top-left corner beside a control at `rect`, as [x, y].
     placeNote([x, y, w, h], width, height, windowWidth, windowHeight) {

@@ -103,7 +103,8 @@ expect_mark 145 134 "the focus handed on to \"Ejemplos de color\""
 keys shift+Tab shift+Tab shift+Tab
 expect_mark 48 372 "\"Información\""
 keys Return
-expect_px 61 150 '#FFFFFF' "the panel over the swatches"
+expect_area no 54 146 16 10 "$empty" "the panel over the swatches: swatch 0 still shows"
+expect_area yes 54 146 16 10 '#FFFFFF' "the panel over the swatches: no paper there"
 expect_area yes 5 9 130 16 '#0000C0' "the theory text's first line is not at the top"
 expect_area no 200 9 100 16 '#0000C0' "the first line is not the theory text's heading"
 keys Tab Tab Tab Tab End

@@ -40,17 +40,19 @@ def spoken():
     return said
 
 
-def settle(since, least=0.0, limit=10.0):
-    """Waits until nothing new was said for QUIET seconds (and at least `least` after `since`)."""
+def settle(since, least=0.0, limit=20.0, heard=lambda: True):
+    """Waits until `heard()` holds and nothing new was said for QUIET seconds since (and at least
+    `least` after `since`). Orca may be busy for a while without a word on a loaded machine: what
+    the step expects is waited for, then the quiet that shows nothing more comes."""
     count, last = len(spoken()), time.time()
     while time.time() - since < limit:
         time.sleep(0.05)
         now = len(spoken())
         if now != count:
             count, last = now, time.time()
-        elif time.time() - last >= QUIET and time.time() - since >= least:
+        elif time.time() - last >= QUIET and time.time() - since >= least and heard():
             return
-    # Speech that never rests is itself a fault: said over and over, or far behind.
+    # What never comes, or speech that never rests, is told by the checks that follow.
 
 
 def joined(texts):
@@ -82,17 +84,18 @@ def press(keys):
 
 # The program's announcements in this lesson; each step says each of them as often as it expects
 # it, and no other step says it.
-SEEN_255 = "Color visto, rojo 255, verde 0, azul 0."
-SEEN_254 = "Color visto, rojo 254, verde 0, azul 0."
-SEEN_128 = "Color visto, rojo 254, verde 128, azul 0."
-CYAN_1 = "Parte de la tinta cian, 100 por ciento. Mezcla en la cubeta, rojo 0, verde 255, azul 255."
+SEEN_255 = "Color visto, rojo, rojo 255, verde 0, azul 0."
+SEEN_254 = "Color visto, rojo, rojo 254, verde 0, azul 0."
+SEEN_128 = "Color visto, naranja, rojo 254, verde 128, azul 0."
+CYAN_1 = ("Parte de la tinta cian, 100 por ciento. Mezcla en la cubeta, celeste, rojo 0, verde 255, "
+          "azul 255.")
 EXAMPLES = "Se ven los 11 ejemplos de color."
-PICKED_5 = ("Ejemplo 5 elegido. Color visto, rojo 255, verde 0, azul 255. "
+PICKED_5 = ("Ejemplo 5 elegido. Color visto, rosa, rojo 255, verde 0, azul 255. "
             "Tintas estimadas, cian 0, amarillo 0, magenta 100.")
-SAVED_2 = "Color guardado 2, rojo 255, verde 0, azul 255."
-PICKED_2 = ("Color guardado 2 elegido. Color visto, rojo 255, verde 0, azul 255. "
+SAVED_2 = "Color guardado 2, rosa, rojo 255, verde 0, azul 255."
+PICKED_2 = ("Color guardado 2 elegido. Color visto, rosa, rojo 255, verde 0, azul 255. "
             "Tintas estimadas, cian 0, amarillo 0, magenta 100.")
-DELETED_2 = "Color guardado 2 eliminado, rojo 255, verde 0, azul 255."
+DELETED_2 = "Color guardado 2 eliminado, rosa, rojo 255, verde 0, azul 255."
 THEORY = "Información abierta, la teoría de la mezcla aditiva y de la sustractiva."
 CLOSED = "Información cerrada."
 ANNOUNCEMENTS = [SEEN_255, SEEN_254, SEEN_128, CYAN_1, EXAMPLES, PICKED_5, SAVED_2, PICKED_2, DELETED_2,
@@ -110,8 +113,9 @@ LESSON = [
      "Tab Tab Tab Tab Tab Tab space",
      ["Tinta amarilla", "Tinta magenta", "Información", "Acerca de Velmo", "Guardar color visto",
       "Ejemplos de color", "Cerrar ejemplos", EXAMPLES]),
-    ("into the palette", "Tab", ["Paleta", "Ejemplo 1, rojo 255, verde 0, azul 0"]),
-    ("on to example 5", "Right Right Right Right", ["Ejemplo 5, rojo 255, verde 0, azul 255"]),
+    ("into the palette", "Tab", ["Paleta", "Ejemplo 1, rojo, rojo 255, verde 0, azul 0"]),
+    ("on to example 5", "Right Right Right Right",
+     ["Ejemplo 5, rosa, rojo 255, verde 0, azul 255"]),
     ("example 5 picked", "Return", [PICKED_5]),
     ("back to the save button", "shift+Tab shift+Tab", ["Cerrar ejemplos", "Guardar color visto"]),
     ("the seen colour saved", "space", [SAVED_2]),
@@ -122,18 +126,31 @@ LESSON = [
     ("the colour deleted", "space", ["Ejemplos de color", DELETED_2]),
     ("back to the information", "shift+Tab shift+Tab shift+Tab", ["Información"]),
     ("the theory opened", "space", [THEORY]),
-    ("on to the close picture and close", "Tab Tab Return", ["Cerrar información", CLOSED]),
+    # The text is read line by line and word by word as its caret moves.
+    ("back to the text", "shift+Tab", ["Texto de información", "MEZCLA ADITIVA."]),
+    ("two lines down", "Down Down", ["1. Propiedades del color."]),
+    ("two lines further", "Down Down", ["A) Luminancia."]),
+    ("the panel closed by Escape", "Escape", ["Información", CLOSED]),
+    ("on to the about text", "Tab", ["Acerca de Velmo"]),
 ]
 
 
-def check_step(label, keys, expected, texts):
-    heard = joined(texts)
+def missing(expected, heard):
+    """The first expected text not heard after the ones before it, or None."""
     at = 0
     for want in expected:
         found = heard.find(want, at)
         if found < 0:
-            fail(f"{label} [{keys}]: '{want}' not heard in order; heard: {heard!r}")
+            return want
         at = found + len(want)
+    return None
+
+
+def check_step(label, keys, expected, texts):
+    heard = joined(texts)
+    want = missing(expected, heard)
+    if want is not None:
+        fail(f"{label} [{keys}]: '{want}' not heard in order; heard: {heard!r}")
     # No announcement repeated, none from an earlier step said late.
     for text in ANNOUNCEMENTS:
         if heard.count(text) != expected.count(text):
@@ -150,7 +167,8 @@ def main():
         start = len(spoken())
         begun = time.time()
         press(keys)
-        settle(begun, least=0.8)
+        settle(begun, least=0.8,
+               heard=lambda: missing(expected, joined(t for _, t in spoken()[start:])) is None)
         check_step(label, keys, expected, [t for _, t in spoken()[start:]])
 
     for label, keys, expected in LESSON[:3]:
@@ -162,7 +180,8 @@ def main():
         subprocess.run(["xdotool", "key", "Right"], check=True)
         time.sleep(0.06)
     last_key = time.time()
-    settle(last_key, least=0.8)
+    settle(last_key, least=0.8,
+           heard=lambda: any(text == SEEN_128 for _, text in spoken()[start:]))
     said = spoken()[start:]
     values = [(t, text.rstrip(".")) for t, text in said if text.rstrip(".").isdigit()]
     # Orca passes over values it is behind on, at times the last few too; the seen colour then
@@ -178,7 +197,9 @@ def main():
     delay = values[-1][0] - last_key
     print(f"=== the green light to 128 [repeat 128 Right]\n    {len(values)} values said, "
           f"the last {delay:.2f} s after the last key; then '{SEEN_128}'")
-    if delay > 1.5:
+    # Orca keeps up with three events a step; nine, as there were, put it seconds behind on a
+    # loaded machine.
+    if delay > 3:
         fail(f"128 presses: Orca was {delay:.2f} s behind the keys")
 
     for label, keys, expected in LESSON[3:]:

@@ -22,12 +22,14 @@ if [ "${1:-}" = --inside ]; then
     local p
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     # Orca refuses to start while another Orca of the same user runs: the next run waits for this
-    # one to be gone.
+    # one to be gone. A busy Orca may not heed the first signal.
     for p in "${pids[@]}"; do
-      for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+      for _ in $(seq 30); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+      kill -KILL "$p" 2>/dev/null || true
+      wait "$p" 2>/dev/null || true
     done
   }
-  trap stop EXIT
+  trap 'stop 2>/dev/null' EXIT
   "$launcher" --launch-immediately & pids+=($!)
   speech-dispatcher -s -t 0 >"$scratch/speech.log" 2>&1 & pids+=($!)
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$velmo" 2>"$scratch/program.err" & pids+=($!)

@@ -96,10 +96,34 @@ click 77 187  # swatch 0, at 125 %
 expect_pixel 66 180 '#050000' "swatch 0 selected, without its border,"
 xdotool key --window "$win" ctrl+0
 expect_size 367x397 "back at 100 %"
-xdotool key --window "$win" F11
-expect_size "$screen_size" "in the projector"
-xdotool key --window "$win" F11
-expect_size 367x397 "out of the projector"
+# The projector is the window manager's own full screen; leaving it, by F11 or Escape, puts the
+# frame back where it stood, at the size it had, its title bar on the screen.
+expect_state() {  # expect_state yes|no WHAT: whether the manager holds the window full screen
+  local state
+  for _ in $(seq 50); do
+    state="$(xprop -id "$win" _NET_WM_STATE)"
+    if [[ "$state" == *_NET_WM_STATE_FULLSCREEN* ]]; then [ "$1" = yes ] && return; else [ "$1" = no ] && return; fi
+    sleep 0.1
+  done
+  fail "$2: the window manager's state is '$state'"
+}
+expect_frame() {  # expect_frame "X Y W H" WHAT: the frame, now or soon after
+  for _ in $(seq 50); do
+    [ "$(frame_of "$win")" = "$1" ] && return
+    sleep 0.1
+  done
+  fail "$2: the frame is at $(frame_of "$win"), not $1"
+}
+before="$(frame_of "$win")"
+for leave in F11 Escape; do
+  xdotool key --window "$win" F11
+  expect_size "$screen_size" "in the projector"
+  expect_state yes "in the projector"
+  xdotool key --window "$win" "$leave"
+  expect_size 367x397 "out of the projector by $leave"
+  expect_state no "out of the projector by $leave"
+  expect_frame "$before" "out of the projector by $leave"
+done
 xdotool key --window "$win" ctrl+plus  # kept for the next start
 expect_size 459x496 "at 125 % again"
 
@@ -120,8 +144,31 @@ for run in "459x496|" "551x596|--escala 150" "459x496|"; do
   wait "$pid" 2>/dev/null || true
   pid=""
 done
+# --proyector opens in the same full screen as F11; Escape leaves it for the kept zoom, the
+# frame centred and on the screen.
+"$velmo" --proyector 2>>"$work/stderr.txt" &
+pid=$!
+win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
+[ -n "$win" ] || fail "no window with --proyector"
+expect_size "$screen_size" "opened with --proyector"
+expect_state yes "opened with --proyector"
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool key --window "$win" Escape
+expect_size 459x496 "out of the projector it was opened in"
+expect_state no "out of the projector it was opened in"
+for _ in $(seq 50); do
+  read -r frame_left frame_top frame_width _ <<<"$(frame_of "$win")"
+  off=$((2 * frame_left + frame_width - screen_width))
+  [ "$frame_top" -ge 0 ] && [ "${off#-}" -le 2 ] && break
+  sleep 0.1
+done
+[ "$frame_top" -ge 0 ] || fail "out of --proyector, the frame's top is at y = $frame_top"
+[ "${off#-}" -le 2 ] || fail "out of --proyector, the frame at x = $frame_left is not centred"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
 if grep -q . "$work/stderr.txt"; then
   echo "standard error:" >&2
   cat "$work/stderr.txt" >&2
 fi
-echo "real window: title, size, pixels, save, select, delete, zoom and projector passed"
+echo "real window: title, size, pixels, save, select, delete, zoom, projector and --proyector passed"

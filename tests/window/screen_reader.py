@@ -74,7 +74,7 @@ AT_START = [
     ("Color visto, ninguno", "image", NONE, {"showing"}, set()),
     ("Mezcla en la cubeta, vacía", "image", NONE, {"showing"}, set()),
     ("Paleta", "list", NONE, {"showing"}, set()),
-    ("Color guardado 1, rojo 255, verde 128, azul 0", "list item", NONE, {"showing"}, set()),
+    ("Color guardado 1, naranja, rojo 255, verde 128, azul 0", "list item", NONE, {"showing"}, set()),
     ("Hueco vacío 2", "list item", NONE, {"showing"}, set()),
     ("Hueco vacío 22", "list item", NONE, {"showing"}, set()),
     ("Guardar color visto", "push button", NONE, {"enabled", "sensitive", "showing"}, set()),
@@ -133,8 +133,8 @@ def main():
     expected = [
         ("object:property-change:accessible-value", "Luz roja"),
         ("object:property-change:accessible-name", "Brillo de la luz roja, 128"),
-        ("object:property-change:accessible-name", "Color visto, rojo 128, verde 0, azul 0"),
-        ("object:state-changed:showing", "Color visto, rojo 128, verde 0, azul 0"),
+        ("object:property-change:accessible-name", "Color visto, rojo oscuro, rojo 128, verde 0, azul 0"),
+        ("object:state-changed:showing", "Color visto, rojo oscuro, rojo 128, verde 0, azul 0"),
     ]
 
     def was_heard(kind, text):
@@ -161,14 +161,14 @@ def main():
     if len(changes) != 3:
         fail(f"one step sent {len(changes)} changes, not 3: {changes}")
     shown = [(name, role) for t, name, role in heard if t == "object:state-changed:showing"]
-    if ("Color visto, rojo 128, verde 0, azul 0", "notification") not in shown:
+    if ("Color visto, rojo oscuro, rojo 128, verde 0, azul 0", "notification") not in shown:
         fail(f"the seen colour was not shown as a notification: {shown}")
 
     after = [
         ("Luz roja", "slider", (0, 128, 255), {"focusable"}, set()),
         ("Brillo de la luz roja, 128", "label", NONE, {"showing"}, set()),
-        ("Color visto, rojo 128, verde 0, azul 0", "image", NONE, {"showing"}, set()),
-        ("Color guardado 1, rojo 255, verde 128, azul 0", "list item", NONE, {"showing"}, set()),
+        ("Color visto, rojo oscuro, rojo 128, verde 0, azul 0", "image", NONE, {"showing"}, set()),
+        ("Color guardado 1, naranja, rojo 255, verde 128, azul 0", "list item", NONE, {"showing"}, set()),
     ]
     check(after, controls(app))
     print("screen reader: %d objects at start, one step heard as %d changes and a notification"
