@@ -452,13 +452,22 @@ class InformationPanel(Page):
 
 
 class Challenges(Page):
-    """The challenges beside the window, opened by the address as --retos opens them."""
-    url_name = 'index.html?retos'
+    """The challenges beside the window, from the window's menu or the address."""
 
     def width(self):
-        return self.js('return document.getElementById("velmo-client").offsetWidth')
+        """The window's width in pixels of the design, at whatever zoom the page fits it."""
+        return self.js('const c = document.getElementById("velmo-client");'
+                       'return Math.round(c.offsetWidth * 397 / c.offsetHeight)')
+
+    def test_the_address_opens_them_as_the_command_line_does(self):
+        self.assertEqual(self.width(), 367)
+        open_page(self.driver, SERVER.address + 'index.html?retos')
+        self.assertEqual(self.width(), 607, 'the form and the panel beside it')
 
     def test_a_teachers_set_played_to_the_end_with_the_keyboard(self):
+        # The menu's last entry, from the red bar, which has the focus at first.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT) \
+            .send_keys(Keys.END, Keys.ENTER).perform()
         self.assertEqual(self.width(), 607, 'the form and the panel beside it')
         self.assertEqual(self.caption('Label8'), 'Primarios y secundarios de la luz')
         screen = Screen(self.driver)
