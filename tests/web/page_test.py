@@ -681,6 +681,9 @@ class Challenges(Page):
             .send_keys(Keys.END, Keys.ENTER).perform()
         self.assertEqual(self.width(), 607, 'the form and the panel beside it')
         self.assertEqual(self.caption('Label8'), 'Primarios y secundarios de la luz')
+        heard = 'return document.querySelector(".velmo-announcer").textContent'
+        self.assertTrue(self.js(heard).startswith(
+            'Retos abiertos. Reto 1 de 10. Consigue este color con las luces, rojo, rojo 255'))
         screen = Screen(self.driver)
         self.assertEqual(screen(431, 132), '#ff0000', 'the first colour to get')
         with tempfile.TemporaryDirectory(prefix='velmo-retos-') as folder:
@@ -707,6 +710,7 @@ class Challenges(Page):
                 for bar, key in keys:
                     self.press(bar, key)
                 self.assertEqual(self.caption('Label16'), '¡Conseguido!')
+                wait_for(self.driver, heard + '.endsWith("Distancia 0.0, ¡Conseguido!")')
                 self.assertFalse(self.c('Label17').is_displayed(), 'no hint once reached')
                 self.assertEqual(self.js('return getComputedStyle(arguments[0]).backgroundColor',
                                          self.c('Label12')), colour)
