@@ -630,9 +630,13 @@ class Storage(Page):
         # as the test wants); tab A saves meanwhile. When the lock is let go B writes and lets it
         # go at once, and A's save, next in turn, appends its colour to what B wrote: the lock must
         # not reach A before B's write does, nor B's write throw A's colour away.
-        pending = ('navigator.locks.query().then((q) => { window.velmoPending = q.pending'
-                   '.filter((l) => l.name === "velmo/files").length; });'
-                   'return window.velmoPending === %d')
+        def lock_users(n):
+            """Waits until n hold or wait for the lock of the files."""
+            self.js('window.velmoLockUsers = null')
+            wait_for(self.driver, 'navigator.locks.query().then((q) => { window.velmoLockUsers = '
+                     '[...q.held, ...q.pending].filter((l) => l.name === "velmo/files").length; });'
+                     f'return window.velmoLockUsers === {n}')
+
         first = self.driver.current_window_handle
         self.driver.switch_to.new_window('tab')
         try:
@@ -643,16 +647,15 @@ class Storage(Page):
                     'const b = new Velmo.Files({});'
                     'b.exclusive(() => b.replace("colora",'
                     '  new TextEncoder().encode(" 9, 9, 9\\r\\n")));')
-            wait_for(self.driver, pending % 1)
+            lock_users(2)
             self.driver.switch_to.window(first)
             self.press('HScroll1', Keys.ARROW_RIGHT * 5)
             self.click('Command3')
-            wait_for(self.driver, pending % 2)
+            lock_users(3)
             self.driver.switch_to.window(second)
             self.js('window.velmoLetGo()')
             self.driver.switch_to.window(first)
-            wait_for(self.driver, 'return (localStorage.getItem("velmo/colora") || "")'
-                     '.includes(" 5, 0, 0")')
+            lock_users(0)
             self.assertEqual(self.stored(), ' 9, 9, 9\r\n 5, 0, 0\r\n')
             self.assertEqual([self.swatch(0), self.swatch(1)], ['rgb(9, 9, 9)', 'rgb(5, 0, 0)'])
         finally:
