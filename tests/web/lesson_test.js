@@ -185,7 +185,12 @@ test(`the window on whole device pixels at 150 % in ${browserName}`, async () =>
       const seen = (boxes || {})[name].map((/** @type {number} */ v) => Math.round(v * 20) / 20);
       assert.deepEqual(seen, [at(l), at(t), at(r) - at(l), at(b) - at(t)], name);
     }
-    // The eye is its 1.5x drawing, on exactly as many device pixels as it has.
+    // The eye is its 1.5x drawing, on exactly as many device pixels as it has, once the drawings
+    // of that scale have come.
+    await page.waitForFunction(() => {
+      const c = document.querySelector('[data-name="Image1"] canvas');
+      return c instanceof HTMLCanvasElement && c.width === 93;
+    }, { timeout: 5000 });
     const eye = await page.$eval(`${control(page, 'Image1')} canvas`, (c) => {
       const canvas = /** @type {HTMLCanvasElement} */ (c);
       return [canvas.width, canvas.height, canvas.getBoundingClientRect().width * devicePixelRatio];
