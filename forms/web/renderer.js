@@ -291,7 +291,14 @@ Velmo.Renderer = class {
       });
     const rules = [];
     for (const sheet of document.styleSheets) {
-      for (const rule of sheet.cssRules) {
+      /** @type {CSSRuleList | never[]} */
+      let sheetRules = [];
+      try {
+        sheetRules = sheet.cssRules;
+      } catch {
+        continue;  // another origin's sheet, which paints nothing of the window
+      }
+      for (const rule of sheetRules) {
         if (!(rule instanceof CSSStyleRule)) continue;
         if (!Velmo.Renderer.windowRule.test(rule.selectorText)) continue;
         const declarations = [];
