@@ -83,7 +83,10 @@ bool Palette::told(const forms::WriteResult& written, const forms::Control& butt
 }
 
 bool Palette::held(forms::Hold& hold, const forms::Control& button, void (Palette::*again)()) {
-    hold = holdColours(files_, [this, again] { (this->*again)(); });
+    hold = holdColours(files_, [this, again] {
+        if (runAgain) return runAgain(again);
+        (this->*again)();
+    });
     if (hold.status == forms::Hold::Status::Failed) tell(hold.failure, &button);
     return hold.status == forms::Hold::Status::Held;
 }

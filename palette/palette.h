@@ -85,6 +85,12 @@ public:
 
     // Raised once at the end of each operation that changed what the palette shows.
     std::function<void(const Change&)> onChange;
+    // How a save or a delete that waited for the lock of the files runs once it may (on the page,
+    // where another tab may hold it): through the window's own procedure around the palette's,
+    // so that what the window does after it, such as telling a screen reader, happens then too.
+    // Without it, the palette's procedure alone runs.
+    using Procedure = void (Palette::*)();
+    std::function<void(Procedure)> runAgain;
 
 private:
     // Marks one operation: the outermost one settles when it ends.

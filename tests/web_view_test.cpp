@@ -1,9 +1,11 @@
 // The browser binding's frames: what the page is told after each input.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/web/view.h"
@@ -226,7 +228,7 @@ TEST(WebView, AtAnotherScaleTheWholeWindowIsDescribedAgainInItsDevicePixels) {
              // 600, 720, 855 x 300 twips: its edges mapped, not its size alone.
              "\"name\":\"HScroll1\",\"rect\":[60,72,86,30]",
              "\"width\":551,\"height\":596",
-             "\"scale\":{\"ratio\":1250000,\"zoom\":1200000,\"line\":2,\"focusRing\":3,",
+             "\"scale\":{\"ratio\":1250000,\"zoom\":1200000,\"line\":2,\"focusRing\":2,",
              "\"pictures\":{\"percent\":150,\"suffix\":\"_1.5x\"}",
              "\"pageIcons\":{\"percent\":150,",  // the screen's 1.25 alone
              "\"surface\":[[\"outline\",",
@@ -273,6 +275,52 @@ TEST(WebView, AnnouncementsComeWhenTheQueueSaysTheyAreDue) {
     page.send(page.form.Command3, Input::Click);
     EXPECT_NE(page.view.frame(-1, 1600).find("\"announce\":\"Color guardado 1"), std::string::npos)
         << "an action's own result at once";
+}
+
+// The page's files while another tab holds their lock: a change waits, and runs at turn().
+class TakingTurns final : public forms::FileSystem {
+public:
+    testing_support::MemoryFiles memory;
+    bool mine = false;
+    std::vector<std::function<void()>> waiting;
+
+    forms::ReadResult read(const std::string& name) override { return memory.read(name); }
+    forms::WriteResult replace(const std::string& name, std::string_view bytes) override {
+        return memory.replace(name, bytes);
+    }
+    forms::Hold hold(const std::string&, std::function<void()> again) override {
+        if (mine) return {};
+        waiting.push_back(std::move(again));
+        return {forms::Hold::Status::Later, {}, nullptr};
+    }
+    void turn() {
+        mine = true;
+        for (auto& change : std::exchange(waiting, {})) change();
+        mine = false;
+    }
+};
+
+TEST(WebView, ASaveOrDeleteThatWaitedForTheLockIsAnnouncedWhenItIsMade) {
+    TakingTurns files;
+    ui::Form1 form{files, ','};
+    forms::web::WebView view{form.window};
+    view.start(1024);
+    view.frame();
+    const auto& all = form.window.stacking();
+    const auto index = [&](const forms::Control& c) {
+        return static_cast<int>(std::find(all.begin(), all.end(), &c) - all.begin());
+    };
+    view.deliver(index(form.HScroll1), Input::Step, +1);
+    view.deliver(index(form.Command3), Input::Click, 0);
+    EXPECT_EQ(view.frame(-1, 10).find("Color guardado"), std::string::npos) << "nothing saved yet";
+    files.turn();
+    EXPECT_NE(view.frame(-1, 20).find("\"announce\":\"Color guardado 1,"), std::string::npos);
+    view.deliver(index(form.Label7[0]), Input::Click, 0);
+    view.frame(-1, 30);
+    view.deliver(index(form.Command4), Input::Click, 0);
+    files.turn();
+    EXPECT_NE(view.frame(-1, 40).find("\"announce\":\"Color guardado 1 eliminado"),
+              std::string::npos);
 }
 
 // Every character six pixels wide, in every face and size.

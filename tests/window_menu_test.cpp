@@ -146,4 +146,19 @@ TEST(WindowMenu, TheChosenEntryIsDone) {
     EXPECT_FALSE(s.view.projector());
 }
 
+// "Retos" opens the challenges beside the form, and a view shows them as that eye sees them too.
+TEST(WindowMenu, RetosOpensTheChallengesWhichTheViewsShowAsTheFormIs) {
+    Shown s;
+    whileOpen([&] { menuKey(s); }, pick("Retos"));
+    ASSERT_TRUE(s.form.retos.isOpen());
+    EXPECT_EQ(s.view.width(), 607);
+    const QPoint target = s.view.widgetOf(s.form.retos.Label11)->geometry().center();
+    EXPECT_EQ(s.view.grab().toImage().pixel(target) & 0xFFFFFF, 0xFF0000u) << "red to get";
+    whileOpen([&] { menuKey(s); }, pick("Protanopía"));
+    EXPECT_EQ(s.view.grab().toImage().pixel(target) & 0xFFFFFF, 0x6D5F00u)
+        << "red as an eye without red cones sees it";
+    EXPECT_EQ(s.form.retos.Label11.backColour(), forms::ColourWord::fromRgb(255, 0, 0))
+        << "the colour to get stays the true one";
+}
+
 }  // namespace

@@ -36,13 +36,13 @@ TEST(Zoom, AFitKeepsTheShapeAndTheSideThatRunsOutFirstDecides) {
     EXPECT_EQ(forms::fittingZoom(-10, 500, 367, 397), 0);
 }
 
-TEST(Zoom, TheFocusMarksRingsGrowWithTheScaleOnWholeDevicePixels) {
+TEST(Zoom, TheFocusMarksRingsGrowWithTheZoomOnWholeDevicePixels) {
     struct Row {
-        double scale;
+        double zoom;
         int ring;
     };
-    for (const Row& row : {Row{1, 2}, Row{1.25, 3}, Row{1.5, 3}, Row{2, 4}, Row{3, 6}, Row{0.5, 1}})
-        EXPECT_EQ(forms::focusRingPixels(row.scale), row.ring) << row.scale;
+    for (const Row& row : {Row{1, 2}, Row{1.25, 3}, Row{1.5, 3}, Row{2, 4}, Row{4, 8}, Row{0.8, 2}})
+        EXPECT_EQ(forms::focusRingPixels(row.zoom), row.ring) << row.zoom;
 }
 
 }  // namespace

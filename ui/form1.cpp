@@ -56,6 +56,12 @@ void Form1::wireEvents() {
     Label7.onMouseMove([this](int index) { palette.Label7_MouseMove(index); });
     Label7.onKey([this](int index, forms::Key key) { palette.Label7_KeyDown(index, key); });
     palette.onChange = [this](const palette::Change& change) { speakSwatches(change); };
+    // A save or a delete that waited for the lock of the files is the button's click again.
+    palette.runAgain = [this](palette::Palette::Procedure again) {
+        if (again == &palette::Palette::Command3_Click) return saveSeen();
+        if (again == &palette::Palette::Command4_Click) return deleteSelected();
+        (palette.*again)();
+    };
 }
 
 }  // namespace ui

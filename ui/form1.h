@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -115,8 +116,9 @@ private:
     // light_panel.cpp:
     void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
     void speakLight(forms::Label& label);
-    // The seen colour's name as its tool tip, with how the view's eye sees it.
-    void nameSeen();
+    // The seen colour's name (`name`, found already) as its tool tip, with how the view's eye
+    // sees it.
+    void nameSeen(std::string_view name);
     // The palette's actions, each telling what it did (palette_results.cpp).
     void pick(int index);
     void saveSeen();

@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QObject>
 
+#include "forms/focus_mark.h"
+
 namespace forms::qt {
 namespace {
 
@@ -63,7 +65,7 @@ void rings(QPainter& painter, const QRect& box, int t) {
 }  // namespace
 
 int focusRingPixels(double zoom) {
-    return std::max(kFocusRingPixels, static_cast<int>(std::floor(kFocusRingPixels * zoom + 0.5)));
+    return forms::focusRingPixels(zoom);
 }
 
 void setFocusRing(QWidget& holder, int pixels) {

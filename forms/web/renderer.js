@@ -14,6 +14,7 @@
  * @property {number} index its place in the stacking order
  * @property {InstanceType<typeof Velmo.ScrollBar>} [bar]
  * @property {HTMLSpanElement} [caption]
+ * @property {HTMLSpanElement} [spoken] a label's words for a screen reader, in place of its caption
  * @property {HTMLTextAreaElement} [box]
  * @property {boolean} [fitted]
  * @property {string} [drawn] the drawing and size its picture shows now
@@ -367,8 +368,13 @@ Velmo.Renderer = class {
         view.focusTarget = element;
         break;
       case 'label': {
+        // A label is text: a screen reader reads the words the program gives it, not the
+        // caption, which shows only a number.
         view.caption = document.createElement('span');
-        element.append(view.caption);
+        view.caption.setAttribute('aria-hidden', 'true');
+        view.spoken = document.createElement('span');
+        view.spoken.className = 'velmo-spoken';
+        element.append(view.caption, view.spoken);
         element.classList.toggle('velmo-wrapped', !!control.wrap);
         element.style.color = Velmo.colour(control.fore);
         let pressed = false;
@@ -408,7 +414,8 @@ Velmo.Renderer = class {
         break;
       }
       case 'shape':
-        // The seen colour: a picture of a colour, whose name says which.
+      case 'line':
+        // The seen colour, a beam: pictures, whose names say what they show.
         element.setAttribute('role', 'img');
         break;
       case 'text': {
@@ -489,6 +496,7 @@ Velmo.Renderer = class {
           top: this.css(Math.floor((h - ph) / 2) - line) });
       }
       element.replaceChildren(picture);
+      picture.setAttribute('aria-hidden', 'true');
     }
   }
 
@@ -502,7 +510,13 @@ Velmo.Renderer = class {
     element.hidden = !state.visible;
     // What a screen reader says, as the program sets it: the name and, where it shows one, the
     // value.
-    if ('spoken' in change) (view.box || element).setAttribute('aria-label', state.spoken);
+    if ('spoken' in change) {
+      if (view.spoken && element.getAttribute('role') !== 'option') {
+        view.spoken.textContent = state.spoken;
+      } else {
+        (view.box || element).setAttribute('aria-label', state.spoken);
+      }
+    }
     if (state.description) element.setAttribute('aria-description', state.description);
     else element.removeAttribute('aria-description');
     if ('selected' in change) element.setAttribute('aria-selected', String(state.selected));

@@ -251,7 +251,7 @@ void WebView::describeWindow() {
         .field("ratio", millionths(ratio_))
         .field("zoom", millionths(zoom_))
         .field("line", designPixels(1, s))
-        .field("focusRing", focusRingPixels(s))
+        .field("focusRing", focusRingPixels(zoom_))
         .field("barArrow", designPixels(kBarArrow, s))
         .field("barThumb", designPixels(kBarThumb, s))
         .close();

@@ -66,8 +66,16 @@ class Page(unittest.TestCase):
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    def spoken(self, name):
+        """What a screen reader says for a control: a label's words are its text for it, the
+        others' their name."""
+        return self.js('const e = arguments[0], words = e.querySelector(".velmo-spoken");'
+                       'return words ? words.textContent : e.getAttribute("aria-label");',
+                       self.c(name))
+
     def caption(self, name):
-        return self.c(name).text
+        """What a label shows (its words for a screen reader are apart)."""
+        return self.js('return arguments[0].firstElementChild.textContent', self.c(name))
 
     def rect(self, name):
         return self.js('const s = arguments[0].style;'
@@ -452,13 +460,22 @@ class InformationPanel(Page):
 
 
 class Challenges(Page):
-    """The challenges beside the window, opened by the address as --retos opens them."""
-    url_name = 'index.html?retos'
+    """The challenges beside the window, from the window's menu or the address."""
 
     def width(self):
-        return self.js('return document.getElementById("velmo-client").offsetWidth')
+        """The window's width in pixels of the design, at whatever zoom the page fits it."""
+        return self.js('const c = document.getElementById("velmo-client");'
+                       'return Math.round(c.offsetWidth * 397 / c.offsetHeight)')
+
+    def test_the_address_opens_them_as_the_command_line_does(self):
+        self.assertEqual(self.width(), 367)
+        open_page(self.driver, SERVER.address + 'index.html?retos')
+        self.assertEqual(self.width(), 607, 'the form and the panel beside it')
 
     def test_a_teachers_set_played_to_the_end_with_the_keyboard(self):
+        # The menu's last entry, from the red bar, which has the focus at first.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT) \
+            .send_keys(Keys.END, Keys.ENTER).perform()
         self.assertEqual(self.width(), 607, 'the form and the panel beside it')
         self.assertEqual(self.caption('Label8'), 'Primarios y secundarios de la luz')
         screen = Screen(self.driver)
@@ -531,6 +548,208 @@ class HighDensity(Page):
                     ' x += 2) { const p = at(x, y); if (at(x + 1, y) !== p || at(x, y + 1) !== p'
                     ' || at(x + 1, y + 1) !== p) ++n; } return n;', canvas)
                 self.assertGreater(finer, size[0] // 2)
+
+
+class Touch(Page):
+    """A finger on a tablet or a phone, through the DevTools protocol's touch emulation: the page
+    as it opens there, fitted to the screen."""
+    actual_size = False
+    SIZES = [(768, 1024), (1024, 768), (390, 844)]
+
+    def on_screen(self, width, height):
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': True})
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                    {'enabled': True, 'maxTouchPoints': 5})
+        open_page(self.driver, self.url())
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+        self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def finger(self, kind, x=0, y=0):
+        points = [] if kind == 'touchEnd' else [{'x': x, 'y': y, 'radiusX': 8, 'radiusY': 8}]
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent',
+                                    {'type': kind, 'touchPoints': points})
+
+    def centre(self, element, dx=0):
+        x, y = self.js('const r = arguments[0].getBoundingClientRect();'
+                       'return [r.left + r.width / 2, r.top + r.height / 2];', element)
+        return x + dx, y
+
+    def tap(self, element):
+        x, y = self.centre(element)
+        self.finger('touchStart', x, y)
+        self.finger('touchEnd')
+
+    def part(self, bar, name):
+        return self.c(bar).find_element(By.CSS_SELECTOR, '.velmo-bar-' + name)
+
+    def test_a_finger_does_the_lesson_on_a_tablet_and_a_phone(self):
+        for width, height in self.SIZES:
+            with self.subTest(f'{width} x {height}'):
+                self.on_screen(width, height)
+                # Every control of the window is where a finger lands on it, nothing over it.
+                hit = self.js(
+                    'return [...document.querySelectorAll("[data-name]")].filter((e) =>'
+                    '  !e.hidden && e.getClientRects().length && !e.matches(".velmo-line,'
+                    '  .velmo-shape")).filter((e) => { const r = e.getBoundingClientRect();'
+                    '  const at = document.elementFromPoint(r.left + r.width / 2,'
+                    '    r.top + r.height / 2); return !e.contains(at); })'
+                    '.map((e) => e.dataset.name);')
+                self.assertEqual(hit, [])
+                self.tap(self.c('Command5'))  # the examples
+                self.assertEqual(self.swatch(0), 'rgb(255, 0, 0)')
+                self.tap(self.c('Label7(8)'))  # orange
+                self.assertEqual([self.bar_value(f'HScroll{i}') for i in (1, 2, 3)], [255, 128, 0])
+                self.tap(self.part('HScroll1', 'left'))
+                self.assertEqual(self.bar_value('HScroll1'), 254)
+                self.tap(self.c('Command6'))
+                self.tap(self.c('Command3'))  # saved
+                self.assertEqual(self.stored(), ' 254, 128, 0\r\n')
+                self.tap(self.c('Label7(0)'))
+                self.tap(self.c('Command4'))  # and deleted
+                self.assertEqual(self.stored(), '')
+                self.tap(self.c('Command1'))
+                self.assertTrue(self.c('Text1').is_displayed())
+                self.tap(self.c('Image3'))
+                self.assertFalse(self.c('Text1').is_displayed())
+
+    def test_a_dragged_thumb_moves_under_the_finger_and_the_bar_takes_it_once_let_go(self):
+        self.on_screen(1024, 768)
+        thumb = self.part('HScroll4', 'thumb')
+        x, y = self.centre(thumb)
+        travel = self.js('const b = arguments[0].getBoundingClientRect();'
+                         'return b.width;', self.part('HScroll4', 'trough'))
+        self.finger('touchStart', x, y)
+        for step in range(1, 6):
+            self.finger('touchMove', x + travel * step / 10, y)
+        self.assertEqual(self.caption('Label4'), '0', 'nothing changes while the thumb moves')
+        self.assertEqual(self.js('return Velmo.times.inputs.length'), 0)
+        self.finger('touchEnd')
+        self.assertGreater(self.bar_value('HScroll4'), 40)
+        self.assertLess(self.bar_value('HScroll4'), 70)
+        wait_for(self.driver, 'return Velmo.times.inputs.length > 0')
+        self.assertEqual(self.js('return Velmo.times.inputs.length'), 1)
+
+    def hold(self, press, release, seconds):
+        """Steps of a press held for `seconds`, and the most the desktop's times give then: one
+        at once, one after 500 ms, then one each 50 ms."""
+        before = self.bar_value('HScroll1')
+        started = time.monotonic()
+        press()
+        time.sleep(seconds)
+        release()
+        held = (time.monotonic() - started) * 1000
+        return self.bar_value('HScroll1') - before, 2 + int((held - 500) // 50)
+
+    def test_a_held_arrow_and_a_held_trough_step_for_a_finger_as_for_the_mouse(self):
+        self.on_screen(1024, 768)
+        arrow = self.part('HScroll1', 'right')
+        x, y = self.centre(arrow)
+        mouse, most = self.hold(lambda: ActionChains(self.driver).click_and_hold(arrow).perform(),
+                                lambda: ActionChains(self.driver).release().perform(), 1)
+        self.assertLessEqual(mouse, most)
+        self.assertGreaterEqual(mouse, 10, 'the mouse repeats')
+        finger, most = self.hold(lambda: self.finger('touchStart', x, y),
+                                 lambda: self.finger('touchEnd'), 1)
+        self.assertLessEqual(finger, most)
+        # A finger's press went on for as long as the mouse's, give or take the time the
+        # protocol's messages take on a loaded machine.
+        self.assertLessEqual(abs(finger - mouse), 3, (finger, mouse))
+        # Held in the trough a little right of the thumb, the thumb steps until it reaches the
+        # finger, and stops there.
+        thumb = self.part('HScroll4', 'thumb')
+        edge = lambda: self.js('const r = arguments[0].getBoundingClientRect();'
+                               'return [r.left, r.right];', thumb)
+        x = edge()[1] + 10
+        y = self.centre(thumb)[1]
+        self.finger('touchStart', x, y)
+        time.sleep(3)  # time for 52 steps
+        self.finger('touchEnd')
+        left, right = edge()
+        self.assertTrue(left <= x + 1 and right >= x - 1, (left, x, right))
+        self.assertLess(self.bar_value('HScroll4'), 45, 'it stopped at the finger')
+
+
+class ScreenReader(Page):
+    """What the browser hands a screen reader: its accessibility tree, through DevTools."""
+
+    def tree(self):
+        nodes = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        found = []
+        for node in nodes:
+            if node.get('ignored'):
+                continue
+            props = {p['name']: p['value'].get('value') for p in node.get('properties', [])}
+            found.append({'role': node.get('role', {}).get('value'),
+                          'name': node.get('name', {}).get('value', ''),
+                          'value': node.get('value', {}).get('value'), **props})
+        return found
+
+    def nodes(self, role):
+        return [n for n in self.tree() if n['role'] == role]
+
+    def test_bars_are_sliders_named_without_their_number(self):
+        sliders = {n['name']: n for n in self.nodes('slider')}
+        self.assertEqual(sorted(sliders), sorted(['Luz roja', 'Luz verde', 'Luz azul',
+                                                  'Tinta cian', 'Tinta amarilla',
+                                                  'Tinta magenta']))
+        self.assertEqual(sliders['Luz roja']['value'], 0)
+        said = lambda: [self.c('HScroll1').get_attribute(a)
+                        for a in ('aria-valuetext', 'aria-valuenow', 'aria-valuemax')]
+        self.assertEqual(said(), ['0 de 255', '0', '255'])
+        self.press('HScroll1', Keys.ARROW_RIGHT)
+        self.assertEqual(said(), ['1 de 255', '1', '255'])
+
+    def test_the_palette_is_one_list_of_options_with_the_selected_one(self):
+        self.click('Command5')
+        self.click('Label7(8)')
+        lists = self.nodes('listbox')
+        self.assertEqual(len(lists), 1)
+        options = self.nodes('option')
+        self.assertEqual(len(options), 22)
+        places = self.js('return [...document.querySelectorAll("[role=option]")].map((e) =>'
+                         '  [e.dataset.name, e.getAttribute("aria-posinset"),'
+                         '   e.getAttribute("aria-setsize")])')
+        self.assertEqual(places, [[f'Label7({i})', str(i + 1), '22'] for i in range(22)])
+        chosen = [n['name'] for n in options if n.get('selected')]
+        self.assertEqual(len(chosen), 1)
+        self.assertTrue(chosen[0].startswith('Ejemplo 9,') and 'rojo 255, verde 128' in chosen[0],
+                        chosen)
+        stops = self.js('return [...document.querySelectorAll("[role=option]")]'
+                        '.filter((e) => e.tabIndex > 0).length')
+        self.assertEqual(stops, 1, 'one Tab stop')
+
+    def test_headings_captions_and_pictures_are_read_as_such_and_no_name_is_misplaced(self):
+        tree = self.tree()
+        headings = [n['name'] for n in tree if n['role'] == 'heading']
+        self.assertIn('Mezcla aditiva', headings)
+        self.assertIn('Mezcla sustractiva', headings)
+        texts = [n['name'] for n in tree if n['role'] == 'StaticText']
+        for caption in ('Brillo', 'Color visto', 'Brillo de la luz roja, 0'):
+            self.assertIn(caption, texts)
+        images = [n['name'] for n in tree if n['role'] == 'image']
+        self.assertTrue(any(name.startswith('Color visto,') for name in images), images)
+        self.assertEqual([n for n in tree if n['role'] in ('generic', 'none') and n['name']], [],
+                         'no name on an element whose role takes none')
+        self.assertFalse([n for n in tree if n['name'].startswith('Tubería')],
+                         'the pipes are only drawing')
+
+    def test_each_action_is_announced_once_through_a_polite_live_region(self):
+        region = self.driver.find_element(By.CSS_SELECTOR, '.velmo-announcer')
+        self.assertEqual((region.get_attribute('role'), region.get_attribute('aria-live')),
+                         ('status', 'polite'))
+        said = lambda: self.js('return arguments[0].textContent.trim()', region)
+        self.press('HScroll1', Keys.ARROW_RIGHT * 3)
+        self.assertEqual(said(), '', 'nothing while the keys go on')
+        wait_for(self.driver, 'return document.querySelector(".velmo-announcer")'
+                 '.textContent.includes("rojo 3")')
+        self.assertTrue(said().startswith('Color visto,') and said().endswith('rojo 3, verde 0, azul 0'),
+                        said())
+        self.click('Command3')
+        wait_for(self.driver, 'return document.querySelector(".velmo-announcer")'
+                 '.textContent.startsWith("Color guardado 1")')
 
 
 class Sharp:
@@ -667,6 +886,40 @@ class Sharp:
     def click_by_id(self, id):
         ActionChains(self.driver).click(self.driver.find_element(By.ID, id)).perform()
 
+    def mark(self, name, inset=0):
+        """The first pixels inward from each edge of a control's box, `inset` pixels of the
+        design inside it, at the middle of the edge: K black, W white, . anything else."""
+        s = self.device_scale()
+        t = inset * max(1, math.floor(s + 0.5))
+        x, y, w, h = self.device_rect(name)
+        x, y, w, h = round(x) + t, round(y) + t, round(w) - 2 * t, round(h) - 2 * t
+        # As on the desktop: 2 device pixels a ring at 100 %, wider with the zoom.
+        zoom = s / self.js('return devicePixelRatio')
+        ring = max(2, math.floor(2 * zoom + 0.5))
+        screen = Screen(self.driver)
+        name = {'#000000': 'K', '#ffffff': 'W'}
+        edges = []
+        for i in range(2 * ring):
+            edges.append(''.join(name.get(screen(*p), '.') for p in (
+                (x + i, y + h // 2), (x + w - 1 - i, y + h // 2), (x + w // 2, y + i),
+                (x + w // 2, y + h - 1 - i))))
+        return ''.join(edges), 'KKKK' * ring + 'WWWW' * ring
+
+    def test_the_focus_mark_is_the_desktops_on_whole_pixels(self):
+        # The window opens with the mark on the first bar, as on the desktop.
+        seen, wanted = self.mark('HScroll1')
+        self.assertEqual(seen, wanted)
+        # The examples: the button disables itself and hands the focus on, as it came, by a click.
+        self.click('Command5')
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Command6')
+        self.assertNotEqual(*self.mark('Command6'), 'a click gives no mark')
+        ActionChains(self.driver).send_keys(Keys.SHIFT).perform()
+        self.assertEqual(*self.mark('Command6'), 'until a key is pressed')
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(0)')
+        self.assertEqual(*self.mark('Label7(0)', inset=1), "inside the swatch's border")
+        self.assertNotEqual(*self.mark('Command6'), 'the mark goes with the focus')
+
 
 class SharpAt100(Sharp, Page):
     scale = 1
@@ -771,7 +1024,7 @@ class Menu(Page):
         self.assertFalse(self.menu_open())
         self.assertTrue(self.c('Label19').is_displayed())
         self.assertEqual(self.caption('Label19').strip(), 'Vista: protanopía')
-        self.assertEqual(self.c('Label19').get_attribute('aria-label'), 'Vista, protanopía')
+        self.assertEqual(self.spoken('Label19'), 'Vista, protanopía')
         self.choose('Qué es la tritanopía')
         box = self.c('Text1').find_element(By.TAG_NAME, 'textarea')
         self.assertTrue(box.get_attribute('value').startswith('Tritanopía\n\nFaltan los conos'))

@@ -2,7 +2,8 @@
 # A teacher's set of challenges played to the end with the keyboard only, in a real window opened
 # with --retos: the window grows on its right by the panel, each colour is got with the light
 # bars, Siguiente goes on, the summary comes after the last, and the close picture gives the form
-# back its own width. After each step the panel's pixels are checked.
+# back its own width; the window's menu opens them again. After each step the panel's pixels are
+# checked.
 # Usage: challenges_test.sh <velmo> <data folder>
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -100,6 +101,12 @@ expect_area no 383 96 96 72 '#00FFFF' "the colour to get, behind the summary"
 keys Tab Tab space
 expect_width 367 "closed"
 expect_pixel 2 2 "$grey" "the form's background after closing"
+
+# 5. Opened again from the window's menu, its last entry: the first challenge again.
+keys shift+F10
+keys Up Return
+expect_width 607 "opened from the menu"
+expect_px "${target[@]}" '#FF0000' "challenge 1 again, from the start"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true
