@@ -22,6 +22,9 @@ public:
     // The palette reads and writes its colour files through `files`; the share labels write
     // their fractions with `decimalSeparator`, the user's, which the binding looks up.
     Form1(forms::FileSystem& files, char decimalSeparator);
+    // The user's separator, once the binding has it: a page opens its window before it asks the
+    // browser, which takes a while. The shares show it from now on.
+    void setDecimalSeparator(char separator);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -91,7 +94,7 @@ public:
     std::vector<forms::Control*> allControls();
 
 private:
-    const char decimalSeparator_;
+    char decimalSeparator_;
     model::Vision vision_ = model::Vision::normal;
     // The menu's entry of each view, to mark the one that is on.
     std::vector<std::pair<model::Vision, std::size_t>> viewEntries_;

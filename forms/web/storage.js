@@ -12,7 +12,8 @@
 Velmo.NotBytes = class extends Error {};
 
 Velmo.Files = class {
-  // `shipped`: the files that come with the page, by name; they are read only.
+  // `shipped`: the files that come with the page, by name: a file of the same name in the
+  // browser's storage (a teacher's examples) stands in their place until it is removed.
   constructor(shipped) {
     this.shipped = shipped;
     this.held = false;     // inside the lock now
@@ -40,13 +41,44 @@ Velmo.Files = class {
   // The bytes, or null when there is no such file; throws when the storage cannot be read, and
   // Velmo.NotBytes when what it holds is no file of bytes.
   read(name) {
-    if (Object.hasOwn(this.shipped, name)) return this.shipped[name];
-    const chars = window.localStorage.getItem(Velmo.Files.key(name));
-    return chars === null ? null : Velmo.Files.toBytes(chars);
+    const shipped = Object.hasOwn(this.shipped, name) ? this.shipped[name] : null;
+    let chars = null;
+    try {
+      chars = window.localStorage.getItem(Velmo.Files.key(name));
+    } catch (e) {
+      if (!shipped) throw e;  // a storage that cannot be read hides no shipped file
+    }
+    return chars === null ? shipped : Velmo.Files.toBytes(chars);
+  }
+  // Whether the browser's storage holds the file; false when the storage cannot be read.
+  stored(name) {
+    try {
+      return window.localStorage.getItem(Velmo.Files.key(name)) !== null;
+    } catch {
+      return false;
+    }
+  }
+  // Removes the file from the browser's storage (a shipped one of its name comes back): whether
+  // it is gone.
+  remove(name) {
+    try {
+      window.localStorage.removeItem(Velmo.Files.key(name));
+      return true;
+    } catch {
+      return false;
+    }
+  }
+  // Opens the browser's storage ahead of the first read; a storage that cannot be opened is told
+  // at that read.
+  open() {
+    try {
+      window.localStorage.getItem(Velmo.Files.key('colora'));
+    } catch {
+      // the read says why
+    }
   }
   // 0, or the code of why the file keeps its old content.
   replace(name, bytes) {
-    if (Object.hasOwn(this.shipped, name)) return -4;
     try {
       window.localStorage.setItem(Velmo.Files.key(name), Velmo.Files.toChars(bytes));
       return 0;
