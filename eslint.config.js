@@ -28,6 +28,10 @@ module.exports = [
     },
   },
   {
+    files: ['forms/web/service-worker.js'],
+    languageOptions: { globals: { ...globals.serviceworker } },
+  },
+  {
     // Where the one global is declared.
     files: ['forms/web/early.js'],
     languageOptions: { globals: { Velmo: 'off' } },

@@ -64,3 +64,28 @@ Velmo.compile = async (source) => {
   }
 };
 
+
+/**
+ * Where the page was opened from a folder (a USB stick, a network drive), the browser lets it
+ * fetch nothing beside it: the single file `alone`, which holds the whole program, is opened in
+ * its place when it is in the same folder, else the user is told where to find it.
+ * @param {string} alone
+ * @returns {Promise<WebAssembly.Module>}
+ */
+Velmo.fromFolder = (alone) => new Promise((resolve, reject) => {
+  // The file's presence, found by asking for it as a script: a page from a folder may load
+  // scripts beside it. What it holds is no script, and says so; that is kept quiet.
+  const probe = document.createElement('script');
+  window.addEventListener('error', (event) => {
+    if (event.filename && event.filename.endsWith(alone)) event.preventDefault();
+  });
+  probe.onload = () => location.replace(alone);
+  probe.onerror = () => {
+    Velmo.compiling.begun();
+    reject(new Velmo.Trouble(`esta página se ha abierto desde una carpeta, donde el navegador no ` +
+      `deja leer «velmo.wasm»; abra «${alone}», que funciona sin servidor ni red (en esta ` +
+      'carpeta no está: cópiela junto a «index.html»)'));
+  };
+  probe.src = alone;
+  document.head.append(probe);
+});

@@ -6,6 +6,7 @@ no server.
 Usage: make_site.py <module.wasm> <project folder> <fonts folder> <site folder>
 """
 import base64
+import hashlib
 import json
 import pathlib
 import re
@@ -124,6 +125,43 @@ def page(top, replacements):
     return text
 
 
+# What an installed page is called and looks like.
+MANIFEST = {
+    'name': 'Mezcla de colores Velmo',
+    'short_name': 'Velmo',
+    'description': 'Cómo se mezclan la luz y las tintas: un programa para la clase.',
+    'lang': 'es',
+    'dir': 'ltr',
+    'start_url': 'index.html',
+    'scope': './',
+    'display': 'standalone',
+    'background_color': '#d4d4d4',
+    'theme_color': '#c0c0c0',
+    'icons': [{'src': 'icons/icon48.png', 'sizes': '48x48', 'type': 'image/png'},
+              {'src': 'icons/icon256.png', 'sizes': '256x256', 'type': 'image/png'}],
+}
+
+
+def keep_offline(top, site):
+    """The manifest of the installable page, and its service worker, which keeps the files the
+    served page needs at its first frame: the page, the module, the faces, the manifest and its
+    icons. The version is the files' own bytes, so that a new build replaces what a browser kept."""
+    (site / 'velmo.webmanifest').write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
+                                            encoding='utf-8')
+    files = (['./', 'index.html', 'velmo.wasm', 'velmo.webmanifest'] +
+             [f'fonts/{t}' for _, _, _, t in FACES] +
+             [f'icons/{name}.png' for name in ICONS])
+    digest = hashlib.sha256()
+    for name in files[1:] + sorted(str(p.relative_to(site)) for p in site.glob('pictures/*')):
+        digest.update(name.encode() + b'\0' + (site / name).read_bytes())
+    worker = (top / 'forms' / 'web' / 'service-worker.js').read_text(encoding='utf-8')
+    for line, value in [("const KEPT = 'velmo-version';", f"const KEPT = 'velmo-{digest.hexdigest()[:16]}';"),
+                        ("const FILES = ['index.html'];", f'const FILES = {json.dumps(files)};')]:
+        assert line in worker, line
+        worker = worker.replace(line, value)
+    (site / 'service-worker.js').write_text(worker, encoding='utf-8')
+
+
 def face(family, weight, url):
     return (f'@font-face {{ font-family: "{family}"; font-weight: {weight}; '
             f'src: url({url}) format("woff2"); }}')
@@ -148,10 +186,11 @@ def main():
             (site / 'pictures' / f'velmo{suffix}.png').write_bytes(png)
     colorpre = base64.b64encode((top / 'data' / 'colorpre').read_bytes()).decode()
 
-    def assets(sheet_src):
+    def assets(sheet_src, worker):
         found = {suffix: {'src': sheet_src(suffix, png), 'at': at}
                  for suffix, (png, at) in made.items()}
-        return '{ sheets: %s, colorpre: %s }' % (json.dumps(found), json.dumps(colorpre))
+        return '{ sheets: %s, colorpre: %s, worker: %s }' % (json.dumps(found), json.dumps(colorpre),
+                                                           json.dumps(worker))
 
     def icon(name):
         return (site / 'icons' / f'{name}.png').read_bytes()
@@ -161,10 +200,15 @@ def main():
     faces = '\n'.join(face(f, w, f'fonts/{t}') for f, w, _, t in FACES)
     links = '\n'.join(['<link rel="preload" href="velmo.wasm" as="fetch" crossorigin>'] + [
         f'<link rel="preload" href="fonts/{t}" as="font" type="font/woff2" crossorigin>'
-        for _, _, _, t in FACES] + ['<link rel="icon" href="icons/icon32.png">'])
-    served = assets(lambda s, png: data_uri('image/png', png) if not s else f'pictures/velmo{s}.png')
+        for _, _, _, t in FACES] + ['<link rel="icon" href="icons/icon32.png">',
+                                    '<link rel="manifest" href="velmo.webmanifest">'])
+    served = assets(lambda s, png: data_uri('image/png', png) if not s else f'pictures/velmo{s}.png',
+                    'service-worker.js')
     (site / 'index.html').write_text(page(top, [
-        ('@HEAD@', links), ('@MODULE@', "fetch('velmo.wasm')"), ('@FONT_FACES@', faces),
+        ('@HEAD@', links),
+        ('@MODULE@', "location.protocol === 'file:' ? Velmo.fromFolder('velmo-sin-conexion.html') "
+                     ": Velmo.compile(fetch('velmo.wasm'))"),
+        ('@FONT_FACES@', faces),
         ('@ASSETS@', served),
         ('@ICON16@', 'icons/icon16.png'), ('@ICON32@', 'icons/icon32.png')]), encoding='utf-8')
 
@@ -174,13 +218,14 @@ def main():
                       for f, w, _, t in FACES)
     module = "Promise.resolve(Velmo.base64Bytes('%s'))" % base64.b64encode(
         wasm.read_bytes()).decode()
-    alone = assets(lambda s, png: data_uri('image/png', png))
+    alone = assets(lambda s, png: data_uri('image/png', png), None)
     (site / 'velmo-sin-conexion.html').write_text(page(top, [
         ('@HEAD@', f'<link rel="icon" href="{data_uri("image/png", icon("icon32"))}">'),
-        ('@MODULE@', module),
+        ('@MODULE@', f'Velmo.compile({module})'),
         ('@FONT_FACES@', faces), ('@ASSETS@', alone),
         ('@ICON16@', data_uri('image/png', icon('icon16'))),
         ('@ICON32@', data_uri('image/png', icon('icon32')))]), encoding='utf-8')
+    keep_offline(top, site)
     for path in sorted(site.rglob('*')):
         if path.is_file():
             print(f'{path.relative_to(site)}: {path.stat().st_size} bytes')

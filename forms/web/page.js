@@ -63,6 +63,21 @@ Velmo.offerFile = (link, input, picked) => {
   });
 };
 
+/**
+ * The served page keeps its files in the browser for visits with no network, through its service
+ * worker, once its first frame is on the screen; the single file needs none.
+ * @param {string | null} worker
+ */
+Velmo.keepOffline = (worker) => {
+  const kept = () => { Velmo.times.kept = true; };
+  if (!worker || !navigator.serviceWorker || location.protocol === 'file:') {
+    kept();
+    return;
+  }
+  navigator.serviceWorker.register(worker).then(() => navigator.serviceWorker.ready)
+    .then(kept, kept);
+};
+
 Velmo.start = async (assets) => {
   const files = new Velmo.Files({ colorpre: Velmo.base64Bytes(assets.colorpre) });
   const pictures = new Velmo.Pictures(assets.sheets);
@@ -125,11 +140,12 @@ Velmo.start = async (assets) => {
   performance.mark('velmo-window');
 
   // The first frame on the screen, and each input until its frame is painted.
-  // `kept`: everything a visit needs has been loaded.
-  Velmo.times = { firstFrame: null, inputs: [], kept: true };
+  // `kept`: the browser keeps what the page needs to open with no network, or cannot.
+  Velmo.times = { firstFrame: null, inputs: [], kept: false };
   requestAnimationFrame(() => requestAnimationFrame(() => {
     Velmo.times.firstFrame = performance.now();
     setTimeout(knowSeparator, 0);
+    Velmo.keepOffline(assets.worker);
   }));
   renderer.onInput = (started) => requestAnimationFrame(() => setTimeout(() => {
     Velmo.times.inputs.push(performance.now() - started);

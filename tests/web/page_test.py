@@ -5,15 +5,18 @@ Usage: page_test.py <site folder> [folder for the screenshots]
 """
 import base64
 import gzip
+import json
 import math
 import os
 import pathlib
 import re
+import shutil
 import sys
 import tempfile
 import time
 import unittest
 import urllib.parse
+import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -25,6 +28,7 @@ from browser import Screen, control, open_page, wait_for
 SITE = None
 SHOTS = None
 SERVER = None
+FIRST_FRAME = "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)"
 ASSETS = pathlib.Path(__file__).resolve().parent.parent.parent / 'assets'
 # The controls that show a picture, and its drawing.
 PICTURES = [('Command1', 'command1'), ('Command2', 'command2'), ('Command3', 'command3'),
@@ -207,6 +211,10 @@ class StartUp(Page):
         self.assertFalse(self.c('Command4').is_enabled())
         self.assertEqual(self.js('return document.activeElement.dataset.name'), 'HScroll1')
         self.assertEqual(self.js('return document.title'), 'Mezcla de colores Velmo')
+        # The program's name heads the page, outside the window, with no title bar to drag.
+        self.assertEqual(self.js('return [...document.querySelectorAll("h1")].map((h) =>'
+                                 '  [h.textContent, !!h.closest(".velmo-frame")])'),
+                         [['Mezcla de colores Velmo', False]])
         self.assertEqual([self.caption(n) for n in ('Label1', 'Label4', 'Label5', 'Label6')],
                          ['0', '0', '0', '0'])
 
@@ -523,6 +531,76 @@ class Loading(Page):
         self.assertEqual([self.swatch(i) for i in range(11)], Palette.EXAMPLES)
         self.assertFalse(back.is_displayed())
         self.assertIsNone(self.js('return localStorage.getItem("velmo/colorpre")'))
+
+
+class Installed(Page):
+    """The served page kept by the browser for visits with no network, and installable."""
+
+    def setUp(self):
+        # A server of its own, which the test stops: the network cut.
+        self.server = browser.Server(SITE)
+        self.driver.get(self.server.address + 'index.html')
+        wait_for(self.driver, FIRST_FRAME)
+
+    def tearDown(self):
+        self.server.stop()
+
+    def test_a_second_visit_opens_with_the_network_cut(self):
+        wait_for(self.driver, 'return Velmo.times.kept === true', 30)
+        self.assertEqual(self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})
+                         ['installabilityErrors'], [])
+        manifest = json.loads(self.driver.execute_cdp_cmd('Page.getAppManifest', {})['data'])
+        self.assertEqual([manifest[k] for k in ('name', 'short_name', 'lang', 'display')],
+                         ['Mezcla de colores Velmo', 'Velmo', 'es', 'standalone'])
+        self.server.stop()
+        with self.assertRaises(OSError):
+            urllib.request.urlopen(self.server.address + 'index.html', timeout=2)
+        self.driver.get(self.server.address + 'index.html?retos')
+        wait_for(self.driver, FIRST_FRAME)
+        self.press('HScroll2', Keys.ARROW_RIGHT * 3)
+        self.assertEqual(self.caption('Label2'), '3')
+        self.assertTrue(any(p for row in self.canvas_pixels('Command1') for p in row),
+                        'the pictures are there')
+        self.assertEqual(self.notes(), [])
+
+
+class FromFolder(Page):
+    """index.html opened from a folder, as from a USB stick: the browser fetches nothing beside it."""
+
+    def setUp(self):
+        pass  # each case opens its own folder
+
+    def site_copy(self, leave_out):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-site-')) / 'site'
+        shutil.copytree(SITE, folder)
+        if leave_out:
+            (folder / leave_out).unlink()
+        return folder
+
+    def test_it_opens_the_single_file_or_says_where_it_is(self):
+        self.driver.get((self.site_copy(None) / 'index.html').as_uri())
+        wait_for(self.driver, FIRST_FRAME)
+        self.assertTrue(self.driver.current_url.endswith('/velmo-sin-conexion.html'))
+        self.press('HScroll1', Keys.ARROW_RIGHT * 2)
+        self.assertEqual(self.caption('Label1'), '2')
+
+        self.driver.get((self.site_copy('velmo-sin-conexion.html') / 'index.html').as_uri())
+        wait_for(self.driver, 'return document.querySelectorAll("#velmo-notes span").length > 0')
+        self.assertEqual(self.notes(), [
+            'no se puede abrir el programa: esta página se ha abierto desde una carpeta, donde el '
+            'navegador no deja leer «velmo.wasm»; abra «velmo-sin-conexion.html», que funciona sin '
+            'servidor ni red (en esta carpeta no está: cópiela junto a «index.html»)'])
+
+    def test_a_server_without_the_module_says_so_in_spanish(self):
+        server = browser.Server(self.site_copy('velmo.wasm'))
+        try:
+            self.driver.get(server.address + 'index.html')
+            wait_for(self.driver, 'return document.querySelectorAll("#velmo-notes span").length > 0')
+            self.assertEqual(self.notes(), [
+                'no se puede abrir el programa: el servidor no da «velmo.wasm» (respuesta 404): '
+                'tiene que estar junto a «index.html», con la carpeta «fonts»'])
+        finally:
+            server.stop()
 
 
 class BlockedStorage(Page):
