@@ -41,4 +41,9 @@ module.exports = [
     files: ['tests/**/*.js', 'eslint.config.js'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'commonjs', globals: { ...globals.node } },
   },
+  {
+    // Drives the page: the functions it hands the browser run there.
+    files: ['tests/web/lesson_test.js'],
+    languageOptions: { globals: { ...globals.browser, Velmo: 'readonly' } },
+  },
 ];

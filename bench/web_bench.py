@@ -29,7 +29,8 @@ LIMIT = 'web_limit.html'
 
 
 def loaded_files(server):
-    """The site's files that a first visit brings: the page's own loads and the offline cache."""
+    """The site's files that a first visit brings: the page's own loads, its service worker and
+    what that keeps for visits with no network."""
     driver = browser.chromium()
     try:
         browser.open_page(driver, server.address + 'index.html', clear=False)
@@ -37,6 +38,8 @@ def loaded_files(server):
         urls = driver.execute_script(
             'const urls = [location.href, ...performance.getEntriesByType("resource")'
             '.map((e) => e.name)];'
+            'const worker = await navigator.serviceWorker.getRegistration();'
+            'if (worker && worker.active) urls.push(worker.active.scriptURL);'
             'for (const name of await caches.keys()) {'
             '  const cache = await caches.open(name);'
             '  urls.push(...(await cache.keys()).map((r) => r.url)); }'

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/colour_word.h"
+#include "forms/drawings.h"
 #include "forms/note_place.h"
 #include "forms/web/json.h"
 #include "forms/web/page_fit.h"
@@ -156,6 +157,12 @@ __attribute__((export_name("velmo_place_window"))) int velmoPlaceWindow(int widt
 // after the window's first frame, before the first input.
 __attribute__((export_name("velmo_separator"))) void velmoSeparator(int separator) {
     if (program != nullptr) program->form.setDecimalSeparator(static_cast<char>(separator));
+}
+
+// The suffix of the names of the drawings a picture is shown from at `scale` (millionths) device
+// pixels to a pixel of the design, in velmo_message(): the page fetches them ahead.
+__attribute__((export_name("velmo_drawing"))) void velmoDrawing(int scale) {
+    message = forms::drawingName("", forms::drawingFor(scale / 1e6));
 }
 
 // The user's input for control `index` of the stacking order: 1 when the control took it.

@@ -420,6 +420,10 @@ bool WindowView::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !framePlaced_ && started_) {
         framePlaced_ = true;
         if (window_.takeMoved()) applyLeft();
+        if (projectorAsked_) {
+            projectorAsked_ = false;
+            setProjector(true);
+        }
     }
     return QWidget::event(event);
 }
@@ -561,6 +565,21 @@ void WindowView::keepOnScreen(QSize frame) {
 }
 
 void WindowView::setProjector(bool on) {
+    // A full screen asked before the desktop manages the window is not the window manager's (no
+    // _NET_WM_STATE): it waits until the window is placed, or a moment if nothing places it.
+    if (on && !framePlaced_) {
+        if (!projectorAsked_)
+            QTimer::singleShot(1500, this, [this] {
+                if (!projectorAsked_) return;
+                projectorAsked_ = false;
+                setProjector(true);
+            });
+        projectorAsked_ = true;
+        if (isVisible()) return;
+        show();
+        return;
+    }
+    if (!on) projectorAsked_ = false;
     if (on == projector_) return;
     projector_ = on;
     if (on) {

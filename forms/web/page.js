@@ -94,7 +94,6 @@ Velmo.start = async (assets) => {
   };
   const program = await Velmo.load(await assets.module, files, onError, Velmo.textAdvance);
   performance.mark('velmo-module');
-  await assets.fonts;  // captions are measured in the shipped faces
   const client = Velmo.byId('velmo-client');
   const renderer = new Velmo.Renderer(program, pictures, client);
   renderer.onNotice = Velmo.note;
@@ -122,6 +121,10 @@ Velmo.start = async (assets) => {
   // they change; the first frame comes with the drawings made for them.
   const shown = new Velmo.Screen(program, renderer);
   renderer.onWidened = () => shown.place();
+  // The drawings for the size the window opens at, on their way while the faces come.
+  const opening = shown.start();
+  pictures.load(program.drawingFor(opening.ratio * opening.zoom));
+  await assets.fonts;  // captions are measured in the shipped faces
   shown.watch();
   await renderer.drawingsShown();
   // What the window's menu asks of the page, as its keys and buttons do.

@@ -112,7 +112,10 @@ Velmo.Pictures = class {
     if (bitmap && renderer) {
       cut.delete(name);  // a bitmap is shown once; the next time, the picture is drawn
       renderer.transferFromImageBitmap(bitmap);
-      return canvas;
+      // Firefox ESR 153 shows the whole sheet for a bitmap cut out of it: then it is drawn.
+      if (canvas.width === width && canvas.height === height) return canvas;
+      this.bitmaps.delete(from);
+      return this.shown(name, suffix, width, height, ratio, recolour);
     }
     const context = Velmo.context2d(canvas);
     context.imageSmoothingEnabled = !exact;

@@ -477,7 +477,12 @@ Velmo.Renderer = class {
     if (this.drawingsDue) return;
     this.drawingsDue = this.pictures.load(suffix).then(() => {
       this.drawingsDue = null;
-      if (this.drawing.suffix !== suffix) return;
+      // The scale changed while they came: the drawings of the scale shown now are the ones due.
+      const now = this.drawing.suffix;
+      if (now !== suffix && !this.pictures.ready(now)) {
+        this.awaitDrawings(now);
+        return;
+      }
       for (const view of this.views) {
         if (view && view.drawn) {
           view.drawn = undefined;

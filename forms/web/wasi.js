@@ -20,6 +20,7 @@
  *   velmo_place_window
  * @property {(now: number) => void} velmo_input
  * @property {(separator: number) => void} velmo_separator
+ * @property {(scale: number) => void} velmo_drawing
  * @property {(index: number, input: number, value: number) => number} velmo_event
  * @property {(focused: number, now: number) => number} velmo_frame
  * @property {() => number} velmo_frame_data
@@ -166,6 +167,12 @@ Velmo.load = async (module, files, onError, measure) => {
       return { zoom: Math.floor(placed / 2) / 1e6, beside: placed % 2 === 1 };
     },
     separator: (separator) => exports.velmo_separator(separator),
+    // The suffix of the names of the drawings shown at `scale` device pixels to a pixel of the
+    // design: '', '_1.5x', '_2x' and so on.
+    drawingFor(scale) {
+      exports.velmo_drawing(millionths(scale));
+      return message();
+    },
     input: (now) => exports.velmo_input(now),
     event: (control, input, value) => exports.velmo_event(control, input, value) !== 0,
     frame: (focused, now) => {

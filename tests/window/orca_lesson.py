@@ -76,10 +76,10 @@ def wait_for_orca():
     fail("Orca never read the red light's bar; it said " + str([t for _, t in spoken()]))
 
 
-def press(keys):
+def press(keys, gap=KEY_GAP):
     for key in keys.split():
         subprocess.run(["xdotool", "key", key], check=True)
-        time.sleep(KEY_GAP)
+        time.sleep(gap)
 
 
 # The program's announcements in this lesson; each step says each of them as often as it expects
@@ -101,7 +101,9 @@ CLOSED = "Información cerrada."
 ANNOUNCEMENTS = [SEEN_255, SEEN_254, SEEN_128, CYAN_1, EXAMPLES, PICKED_5, SAVED_2, PICKED_2, DELETED_2,
         THEORY, CLOSED]
 
-# label, keys, the texts heard in this order (focus speech by the control's name alone)
+# label, keys, the texts heard in this order (focus speech by the control's name alone). When keys
+# come quickly Orca speaks only where the focus ends, so a step expects what its last key brings,
+# and the program's announcements; "two stops on" leaves Orca time for each stop.
 LESSON = [
     ("the red light to its end", "End", ["255", SEEN_255]),
     ("one step back", "Left", ["254", SEEN_254]),
@@ -109,18 +111,16 @@ LESSON = [
     # the 128 presses: a step of its own below
     ("two stops on, heard both", "Tab Tab", ["Luz azul", "Tinta cian"]),
     ("the cyan ink one up", "Right", ["1", CYAN_1]),
-    ("on to the examples and show them",
-     "Tab Tab Tab Tab Tab Tab space",
-     ["Tinta amarilla", "Tinta magenta", "Información", "Acerca de Velmo", "Guardar color visto",
-      "Ejemplos de color", "Cerrar ejemplos", EXAMPLES]),
+    ("on to the examples and show them", "Tab Tab Tab Tab Tab Tab space",
+     ["Cerrar ejemplos", EXAMPLES]),
     ("into the palette", "Tab", ["Paleta", "Ejemplo 1, rojo, rojo 255, verde 0, azul 0"]),
     ("on to example 5", "Right Right Right Right",
      ["Ejemplo 5, rosa, rojo 255, verde 0, azul 255"]),
     ("example 5 picked", "Return", [PICKED_5]),
-    ("back to the save button", "shift+Tab shift+Tab", ["Cerrar ejemplos", "Guardar color visto"]),
+    ("back to the save button", "shift+Tab shift+Tab", ["Guardar color visto"]),
     ("the seen colour saved", "space", [SAVED_2]),
     # The swatch says what it holds, in the very words of the save.
-    ("into the palette again", "Tab Tab", ["Ejemplos de color", SAVED_2]),
+    ("into the palette again", "Tab Tab", [SAVED_2]),
     ("the saved colour picked", "Return", [PICKED_2]),
     ("back to the delete button", "shift+Tab shift+Tab", ["Eliminar color seleccionado"]),
     ("the colour deleted", "space", ["Ejemplos de color", DELETED_2]),
@@ -166,7 +166,7 @@ def main():
     def step(label, keys, expected):
         start = len(spoken())
         begun = time.time()
-        press(keys)
+        press(keys, 0.8 if label.startswith("two stops on") else KEY_GAP)
         settle(begun, least=0.8,
                heard=lambda: missing(expected, joined(t for _, t in spoken()[start:])) is None)
         check_step(label, keys, expected, [t for _, t in spoken()[start:]])
