@@ -8,7 +8,10 @@ const KEPT = 'velmo-version';
 const FILES = ['index.html'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(KEPT).then((cache) => cache.addAll(FILES))
+  // Each file asked of the server again, not taken from what the browser kept of an older
+  // version: the files kept together are of one version.
+  const fresh = FILES.map((file) => new Request(file, { cache: 'no-cache' }));
+  event.waitUntil(caches.open(KEPT).then((cache) => cache.addAll(fresh))
     .then(() => self.skipWaiting()));
 });
 
