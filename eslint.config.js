@@ -1,5 +1,5 @@
 // The page's JavaScript: the browser's scripts in forms/web, which the page joins into one script
-// in the order make_site.py gives (wasi.js declares the one global, Velmo), and the tests' own
+// in the order make_site.py gives (early.js declares the one global, Velmo), and the tests' own
 // scripts under Node.
 'use strict';
 const js = require('@eslint/js');
@@ -28,13 +28,22 @@ module.exports = [
     },
   },
   {
+    files: ['forms/web/service-worker.js'],
+    languageOptions: { globals: { ...globals.serviceworker } },
+  },
+  {
     // Where the one global is declared.
-    files: ['forms/web/wasi.js'],
+    files: ['forms/web/early.js'],
     languageOptions: { globals: { Velmo: 'off' } },
     rules: { 'no-implicit-globals': 'off' },
   },
   {
     files: ['tests/**/*.js', 'eslint.config.js'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'commonjs', globals: { ...globals.node } },
+  },
+  {
+    // Drives the page: the functions it hands the browser run there.
+    files: ['tests/web/lesson_test.js'],
+    languageOptions: { globals: { ...globals.browser, Velmo: 'readonly' } },
   },
 ];

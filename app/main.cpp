@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     view.onZoomChanged = [](double zoom) {
         app::saveZoomPercent(static_cast<int>(zoom * 100 + 0.5));
     };
+    // Shown first: the projector is the desktop's full screen once the window is placed.
     view.show();
     if (start.projector) view.setProjector(true);
     return application.exec();

@@ -1,45 +1,93 @@
 #!/usr/bin/python3
-"""The page's figures: the bytes that index.html and everything it loads weigh, plain and gzipped;
-the time from navigation to the first painted frame in headless Chromium, median of several fresh
-browsers; and one bar change, from the key to its painted frame.
+"""The page's figures, measured in headless Chromium:
+
+- the bytes of everything the page loads (what the browser fetched for it, and what its service
+  worker keeps for offline use), plain and gzipped, and of the single offline file;
+- the time from navigation to the first painted frame, beside a page that only streams and
+  instantiates velmo.wasm (web_limit.html, the least any page of the program can take): one fresh
+  browser for each load, the two pages taking turns in one run, so that both see the same machine;
+- one bar change, from the key to its painted frame.
 
 Usage: bench/web_bench.py [site folder] [runs]    (after scripts/web build)
+On two cores: taskset -c 0,1 bench/web_bench.py build-web/site 21
 """
 import gzip
+import os
 import pathlib
+import shutil
 import statistics
 import sys
+import tempfile
+import urllib.parse
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / 'tests' / 'web'))
 import browser  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
+LIMIT = 'web_limit.html'
 
-def sizes(site):
-    loaded = ['index.html', 'velmo.wasm'] + sorted(
-        str(p.relative_to(site)) for p in (site / 'fonts').glob('*.woff2'))
+
+def loaded_files(server):
+    """The site's files that a first visit brings: the page's own loads, its service worker and
+    what that keeps for visits with no network."""
+    driver = browser.chromium()
+    try:
+        browser.open_page(driver, server.address + 'index.html', clear=False)
+        browser.wait_for(driver, 'return !!(Velmo.times && Velmo.times.kept)', 30)
+        urls = driver.execute_script(
+            'const urls = [location.href, ...performance.getEntriesByType("resource")'
+            '.map((e) => e.name)];'
+            'const worker = await navigator.serviceWorker.getRegistration();'
+            'if (worker && worker.active) urls.push(worker.active.scriptURL);'
+            'for (const name of await caches.keys()) {'
+            '  const cache = await caches.open(name);'
+            '  urls.push(...(await cache.keys()).map((r) => r.url)); }'
+            'return urls;')
+    finally:
+        browser.quit(driver)
+    names = set()
+    for url in urls:
+        parts = urllib.parse.urlsplit(url)
+        if parts.scheme.startswith('http') and url.startswith(server.address):
+            names.add(urllib.parse.unquote(parts.path.lstrip('/')) or 'index.html')
+    return sorted(names)
+
+
+def sizes(site, names):
     rows = []
-    for name in loaded + ['velmo-sin-conexion.html']:
+    for name in names + ['velmo-sin-conexion.html']:
         data = (site / name).read_bytes()
         rows.append((name, len(data), len(gzip.compress(data, 9))))
-    return rows, len(loaded)
+    return rows
+
+
+def first_frame(server, page):
+    driver = browser.chromium()
+    try:
+        browser.open_page(driver, server.address + page, clear=False)
+        frame = driver.execute_script('return Velmo.times.firstFrame')
+        marks = driver.execute_script(
+            'return Object.fromEntries(performance.getEntriesByType("mark")'
+            '.map((m) => [m.name, m.startTime]))')
+    finally:
+        browser.quit(driver)
+    return frame, marks
 
 
 def first_frames(server, runs):
-    frames, marks = [], []
-    for _ in range(runs):
-        driver = browser.chromium()
-        try:
-            browser.open_page(driver, server.address + 'index.html', clear=False)
-            frames.append(driver.execute_script('return Velmo.times.firstFrame'))
-            marks.append(driver.execute_script(
-                'return Object.fromEntries(performance.getEntriesByType("mark")'
-                '.map((m) => [m.name, m.startTime]))'))
-        finally:
-            browser.quit(driver)
+    """The two pages in turn, each in a fresh browser, the one that goes first changing."""
+    times = {'index.html': [], LIMIT: []}
+    marks = []
+    for run in range(runs):
+        pages = ['index.html', LIMIT] if run % 2 == 0 else [LIMIT, 'index.html']
+        for page in pages:
+            frame, page_marks = first_frame(server, page)
+            times[page].append(frame)
+            if page == 'index.html':
+                marks.append(page_marks)
     steps = {name: statistics.median(m[name] for m in marks) for name in marks[0]}
-    return statistics.median(frames), min(frames), max(frames), steps
+    return times, steps
 
 
 def bar_changes(server, presses):
@@ -58,25 +106,40 @@ def bar_changes(server, presses):
 
 def main():
     site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else HERE.parent / 'build-web' / 'site')
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
-    rows, loaded = sizes(site)
-    for name, plain, packed in rows:
-        print(f'{name:32} {plain:8} bytes {packed:8} gzipped')
-    plain = sum(r[1] for r in rows[:loaded])
-    packed = sum(r[2] for r in rows[:loaded])
-    print(f'{"index.html with all it loads":32} {plain:8} bytes {packed:8} gzipped')
-    server = browser.Server(site)
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    cores = len(os.sched_getaffinity(0))
+    # The site as it is, with the limit page beside it, served from a folder of the bench's own.
+    folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-bench-'))
+    served = folder / 'site'
+    shutil.copytree(site, served)
+    shutil.copyfile(HERE / LIMIT, served / LIMIT)
+    server = browser.Server(served)
     try:
-        median, low, high, steps = first_frames(server, runs)
-        print(f'first painted frame, {runs} fresh browsers: median {median:.0f} ms '
-              f'({low:.0f} to {high:.0f})')
-        print('  medians of the steps: ' +
-              ', '.join(f'{name} {t:.0f} ms' for name, t in steps.items()))
+        names = loaded_files(server)
+        rows = sizes(served, names)
+        for name, plain, packed in rows:
+            print(f'{name:36} {plain:8} bytes {packed:8} gzipped')
+        loaded = rows[:len(names)]
+        plain = sum(r[1] for r in loaded)
+        packed = sum(r[2] for r in loaded)
+        print(f'{"index.html with all it loads":36} {plain:8} bytes {packed:8} gzipped')
+
+        times, steps = first_frames(server, runs)
+        page, limit = (statistics.median(times[p]) for p in ('index.html', LIMIT))
+        print(f'first painted frame, {runs} fresh browsers each, {cores} cores:')
+        for name in ('index.html', LIMIT):
+            t = times[name]
+            print(f'  {name:16} median {statistics.median(t):6.1f} ms '
+                  f'({min(t):.1f} to {max(t):.1f})')
+        print(f'  ratio of the medians: {page / limit:.2f}')
+        print('  the page\'s steps (medians): ' +
+              ', '.join(f'{name} {t:.1f} ms' for name, t in steps.items()))
         median, low, high = bar_changes(server, 40)
         print(f'one bar change, key to painted frame, 40 presses: median {median:.1f} ms '
               f'({low:.1f} to {high:.1f})')
     finally:
         server.stop()
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == '__main__':

@@ -11,6 +11,7 @@
 #include "app/pictures.h"
 #include "forms/posix/posix_file_system.h"
 #include "forms/qt/window_view.h"
+#include "model/vision.h"
 #include "ui/form1.h"
 
 namespace {
@@ -93,6 +94,22 @@ void SwatchClick(benchmark::State& state) {
     }
 }
 BENCHMARK(SwatchClick);
+
+// A view for other eyes chosen, then the normal view again: every widget, picture and the surface
+// repainted through the filter, at 100 % and at 200 %, the most the offscreen screen fits.
+void ViewChosen(benchmark::State& state) {
+    Shown s;
+    s.view.setZoom(static_cast<double>(state.range(0)) / 100);
+    s.react([&] { s.form.HScroll4.setValue(50); });
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        s.react(
+            [&] { s.form.setVision(other ? model::Vision::protanopia : model::Vision::normal); });
+        s.view.repaint();
+    }
+}
+BENCHMARK(ViewChosen)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void GuardadosFullPalette(benchmark::State& state) {
     Shown s;

@@ -22,9 +22,10 @@ inline double drawingFor(double scale) {
 // The name of a drawing's file in assets/, without its extension: "eye", "eye_1.5x", "eye_2x".
 inline std::string drawingName(const std::string& picture, double drawn) {
     if (drawn == 1) return picture;
-    std::string scale = std::to_string(drawn);
-    scale.erase(scale.find_last_not_of('0') + 1);
-    if (scale.back() == '.') scale.pop_back();
+    // In tenths, so that no floating-point formatting comes into the program for it.
+    const int tenths = static_cast<int>(std::lround(drawn * 10));
+    std::string scale = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) scale.append(".").append(std::to_string(tenths % 10));
     return picture + "_" + scale + "x";
 }
 

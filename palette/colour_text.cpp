@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "forms/file_system.h"
 #include "forms/line_reader.h"
@@ -113,6 +114,8 @@ std::string whyNotColours(std::string_view bytes, bool truncated) {
         const std::size_t colon = read.failure.find("»: ");
         return colon == std::string::npos ? read.failure : read.failure.substr(colon + 4);
     }
+    // A download of a browser that saved nothing is empty: loaded, it would wipe another palette.
+    if (bytes.empty() && !truncated) return "está vacío, no tiene ningún color";
     for (const std::string_view format : knownFormats) {
         if (bytes.starts_with(format))
             return "es un archivo comprimido o un documento, no de colores";
@@ -135,6 +138,99 @@ std::string whyNotColours(std::string_view bytes, bool truncated) {
         if (colourLine(lineas[static_cast<std::size_t>(i)])) return {};
     }
     return "no es un archivo de colores: ninguna de sus líneas es un color";
+}
+
+}  // namespace palette
+
+namespace palette {
+namespace {
+
+// "1 color", "3 colores".
+std::string colours(int n) {
+    return std::to_string(n) + (n == 1 ? " color" : " colores");
+}
+
+// "el color guardado", "los 5 colores guardados".
+std::string savedOnes(int n) {
+    return n == 1 ? "el color guardado" : "los " + std::to_string(n) + " colores guardados";
+}
+// "del color guardado", "de los 5 colores guardados".
+std::string ofSavedOnes(int n) {
+    return n == 1 ? "del color guardado" : "de " + savedOnes(n);
+}
+
+std::string quoted(std::string_view name) {
+    return "«" + std::string(name) + "»";
+}
+
+// The colours the palette shows of a file, and whether lines go on past them.
+struct Counted {
+    int shown = 0;
+    bool more = false;
+};
+Counted count(std::string_view bytes, bool truncated) {
+    OneFile file(bytes, truncated);
+    Lineas lineas;
+    const SavedLines read = leerlineas(lineas, file);
+    return {read.count(), !read.rest.empty()};
+}
+
+}  // namespace
+
+std::string whyNotExamples(std::string_view bytes, bool truncated) {
+    if (std::string why = whyNotColours(bytes, truncated); !why.empty()) return why;
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    forms::LineReader reader(bytes);
+    int n = 0;
+    for (; n < exampleSlots && !reader.atEnd(); ++n) reader.readLine();
+    if (n < exampleSlots)
+        return "solo tiene " + std::to_string(n) + " de las " + std::to_string(exampleSlots) +
+               " líneas que muestran los ejemplos";
+    return {};
+}
+
+LoadPlan planColoursLoad(std::string_view name, std::string_view bytes, bool truncated, int held) {
+    if (std::string why = whyNotColours(bytes, truncated); !why.empty())
+        return {coloursNotLoaded(name, why), {}, {}};
+    if (held <= 0) return {};
+    const Counted file = count(bytes, truncated);
+    const std::string brings = file.more ? "más de " + colours(savedSlots) + " (se verán los " +
+                                               std::to_string(savedSlots) + " primeros)"
+                                         : colours(file.shown);
+    return {{},
+            quoted(name) + " trae " + brings + ". Si lo cargas, " +
+                (file.shown == 1 && !file.more ? "ocupará" : "ocuparán") + " el lugar " +
+                ofSavedOnes(held) + " en este navegador. ¿Lo cargas?",
+            "no se ha cargado " + quoted(name) + ": " + (held == 1 ? "sigue " : "siguen ") +
+                savedOnes(held)};
+}
+
+std::string coloursLoaded(std::string_view name, std::string_view bytes, bool truncated) {
+    const Counted file = count(bytes, truncated);
+    std::string note = quoted(name) + " cargado: ahora hay " + colours(file.shown) +
+                       (file.shown == 1 ? " guardado" : " guardados");
+    if (file.more) note += ", y más líneas después, que no se ven";
+    return note;
+}
+
+std::string coloursNotLoaded(std::string_view name, std::string_view why) {
+    return "no se ha cargado " + quoted(name) + ": " + std::string(why) +
+           "; los colores guardados siguen como estaban";
+}
+
+std::string examplesLoaded(std::string_view name) {
+    return quoted(name) + " cargado: «Ejemplos de color» muestra ahora sus " +
+           colours(exampleSlots) + " en lugar de los incorporados";
+}
+
+std::string examplesNotLoaded(std::string_view name, std::string_view why) {
+    return "no se han cargado los ejemplos de " + quoted(name) + ": " + std::string(why) +
+           "; los ejemplos siguen como estaban";
+}
+
+std::string builtInExamplesAgain() {
+    return "«Ejemplos de color» vuelve a mostrar los " + std::to_string(exampleSlots) +
+           " ejemplos incorporados";
 }
 
 }  // namespace palette

@@ -112,6 +112,10 @@ void Palette::bordes() {
 }
 
 void Palette::Command5_Click() {
+    showExamples();
+}
+
+void Palette::showExamples() {
     const Operation operation(*this);
     setExamples(true);
     paintAllEmpty();
@@ -131,11 +135,21 @@ void Palette::Command6_Click() {
     guardados();
 }
 
-void Palette::showSaved() {
-    if (examplesShown()) return;
+void Palette::startAfresh() {
     const Operation operation(*this);
-    paintAllEmpty();
-    guardados();
+    c_.Command3.setEnabled(true);
+    if (!examplesShown()) {
+        paintAllEmpty();
+        guardados();
+        return;
+    }
+    // The examples keep the swatches; only the save button follows the new file now.
+    Lineas aside;
+    if (leerlineas(aside, files_).count() == savedSlots) c_.Command3.setEnabled(false);
+}
+
+void Palette::examplesReplaced() {
+    if (examplesShown()) showExamples();
 }
 
 void Palette::Label7_Click(int index) {

@@ -79,9 +79,13 @@ public:
     void Command4_Click();
     // A key on swatch `index`, which has the focus (palette/keyboard.cpp).
     void Label7_KeyDown(int index, forms::Key key);
-    // The saved colours read anew after another program replaced "colora", as closing the
-    // examples shows them; while the examples are shown they come when the examples are closed.
-    void showSaved();
+    // A whole other "colora" stands in place (the page loads one a user picks): the palette
+    // starts afresh from it, as when the window opens, so the save button comes back unless the
+    // file holds 22 colours. While the examples are shown, its colours come when they are closed.
+    void startAfresh();
+    // Another "colorpre" stands in place (a teacher's examples, or the built-in ones again): shown
+    // at once while the examples are shown.
+    void examplesReplaced();
 
     // Raised once at the end of each operation that changed what the palette shows.
     std::function<void(const Change&)> onChange;
@@ -105,6 +109,7 @@ private:
         Palette& palette_;
     };
 
+    void showExamples();
     void paintSlot(int index);
     void paintAllEmpty();
     void setExamples(bool examples);

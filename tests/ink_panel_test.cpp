@@ -86,6 +86,22 @@ TEST(InkPanel, TheShareLabelsWriteTheSeparatorTheWindowWasGiven) {
     EXPECT_EQ(s.form.Label6.caption(), "0");
 }
 
+// A page learns the separator after its window opens: the shares shown and spoken take it at once,
+// and the surface is not drawn again for it.
+TEST(InkPanel, ASeparatorLearntLaterReachesTheSharesAlreadyShown) {
+    Started s;
+    s.set(1, 2, 0);
+    const auto revision = s.form.window.surface().revision();
+    s.form.setDecimalSeparator(',');
+    EXPECT_EQ(s.form.Label4.caption(), "33,33333");
+    EXPECT_EQ(s.form.Label5.caption(), "66,66666");
+    EXPECT_NE(s.form.Label4.spoken().find("33,3 por ciento"), std::string::npos)
+        << s.form.Label4.spoken();
+    EXPECT_EQ(s.form.window.surface().revision(), revision);
+    s.set(1, 1, 1);
+    EXPECT_EQ(s.form.Label4.caption(), "33,33333");
+}
+
 TEST(InkPanel, BackToZeroLeavesEmptyTubesAWhiteBucketAndTheHeadings) {
     Started s;
     s.set(40, 0, 0);

@@ -168,7 +168,7 @@ const FollowRow kFollows[] = {
     {"ColoraReplacedByAShorterFile", 22, 19,
      [](ui::Form1& f, testing_support::MemoryFiles& files) {
          files.files["colora"] = testing_support::savedFile(3);
-         f.palette.showSaved();
+         f.palette.startAfresh();
      },
      2},
     {"ThePalettesOwnProceduresFollowWithoutTheButtons", 22, 19,

@@ -225,6 +225,69 @@ TEST_F(PaletteWindow, TheSaveButtonStaysDisabledOnceThePaletteWasFull) {
     EXPECT_EQ(ScratchFolder::read("colora"), room) << "a disabled save button writes nothing";
 }
 
+// The page puts a file the user loads in the place of "colora": the palette starts afresh from it,
+// whatever it held before, while the desktop's save button keeps its own rule above.
+struct AfreshRow {
+    const char* name;
+    int before;     // saved colours when the window opened
+    bool examples;  // shown when the file comes
+    int loaded;     // colours of the file that comes
+    bool canSave;
+};
+
+class StartAfresh : public PaletteWindow, public ::testing::WithParamInterface<AfreshRow> {};
+
+TEST_P(StartAfresh, TheSaveButtonFollowsTheFileThatCame) {
+    const AfreshRow& row = GetParam();
+    ui::Form1& f = start(savedFile(row.before));
+    if (row.examples) f.Command5.click();
+    ScratchFolder::write("colora", savedLines(30, 30 + row.loaded));
+    f.palette.startAfresh();
+    EXPECT_EQ(f.Command3.enabled(), row.canSave);
+    std::vector<ColourWord> loaded;
+    for (int i = 0; i < row.loaded; ++i) loaded.push_back(saved(30 + i));
+    if (row.examples) {
+        EXPECT_EQ(f.Command6.enabled(), true) << "the examples stay";
+        f.Command6.click();
+    }
+    EXPECT_EQ(swatches(), showing(loaded));
+    EXPECT_EQ(f.palette.ultimo, row.loaded - 1);
+    EXPECT_EQ(f.Command3.enabled(), row.canSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartAfresh,
+    ::testing::Values(AfreshRow{"AFullPaletteGetsFewer", 22, false, 3, true},
+                      AfreshRow{"AFullPaletteGetsAnotherFullOne", 22, false, 22, false},
+                      AfreshRow{"AnEmptyPaletteGetsAFullOne", 0, false, 22, false},
+                      AfreshRow{"AFullPaletteGetsNone", 22, false, 0, true},
+                      AfreshRow{"FewerWhileTheExamplesAreShown", 22, true, 3, true},
+                      AfreshRow{"AFullOneWhileTheExamplesAreShown", 3, true, 22, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaletteWindow, OtherExamplesShowAtOnceWhileTheExamplesAreShown) {
+    ui::Form1& f = start(savedFile(2));
+    std::string teachers;
+    for (int i = 0; i < 11; ++i) teachers += text(saved(40 + i)) + "\r\n";
+    std::vector<ColourWord> shown;
+    for (int i = 0; i < 11; ++i) shown.push_back(saved(40 + i));
+
+    ScratchFolder::write("colorpre", teachers);
+    f.palette.examplesReplaced();
+    EXPECT_EQ(swatches(), showing(savedColours(2))) << "the saved colours stay shown";
+    f.Command5.click();
+    EXPECT_EQ(swatches(), showing(shown));
+
+    ScratchFolder::write("colorpre", examplesFile());
+    click(3);
+    f.palette.examplesReplaced();
+    std::vector<ColourWord> builtIn;
+    for (int i = 0; i < 11; ++i) builtIn.push_back(example(i));
+    EXPECT_EQ(swatches(), showing(builtIn));
+    EXPECT_TRUE(everyBorderShown()) << "the selection goes with the examples it was made on";
+    EXPECT_TRUE(f.Command6.enabled());
+}
+
 TEST_F(PaletteWindow, SlotsThatALoadDoesNotReachKeepTheirTextAndValues) {
     ui::Form1& f = start(savedFile(5));
     f.Command5.click();

@@ -148,6 +148,11 @@ void ChallengePanel::moved() {
     showChallenge();
 }
 
+void ChallengePanel::setDecimalSeparator(char separator) {
+    decimalSeparator_ = separator;
+    if (open_ && session_) show();
+}
+
 void ChallengePanel::show() {
     setShown(!session_->finished());
     if (session_->finished())

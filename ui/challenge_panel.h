@@ -58,6 +58,9 @@ public:
     void Command7_Click();  // the next challenge; at the summary, the next set
     void Command8_Click();  // the summary now
 
+    // The user's separator, learnt once the window is shown (see Form1::setDecimalSeparator).
+    void setDecimalSeparator(char separator);
+
     // After a bar's change: a move of the bars the challenge uses.
     void barMoved();
     // The bar changes of one action (a swatch loads six bars) count as one move, said with the
@@ -95,7 +98,7 @@ private:
     std::array<const forms::ScrollBar*, 3> lights_;
     std::array<const forms::ScrollBar*, 3> inks_;
     forms::FileSystem& files_;
-    const char decimalSeparator_;
+    char decimalSeparator_;
     std::vector<forms::Control*> controls_;
     std::vector<challenges::ChallengeSet> sets_;
     std::size_t setIndex_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     // The palette reads and writes its colour files through `files`; the share labels write
     // their fractions with `decimalSeparator`, the user's, which the binding looks up.
     Form1(forms::FileSystem& files, char decimalSeparator);
+    // The user's separator, once the binding has it: a page opens its window before it asks the
+    // browser, which takes a while. The shares show it from now on.
+    void setDecimalSeparator(char separator);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -90,7 +94,7 @@ public:
     std::vector<forms::Control*> allControls();
 
 private:
-    const char decimalSeparator_;
+    char decimalSeparator_;
     model::Vision vision_ = model::Vision::normal;
     // The menu's entry of each view, to mark the one that is on.
     std::vector<std::pair<model::Vision, std::size_t>> viewEntries_;
@@ -115,8 +119,9 @@ private:
     // light_panel.cpp:
     void lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line& beam, int shift);
     void speakLight(forms::Label& label);
-    // The seen colour's name as its tool tip, with how the view's eye sees it.
-    void nameSeen();
+    // The seen colour's name (`name`, found already) as its tool tip, with how the view's eye
+    // sees it.
+    void nameSeen(std::string_view name);
     // The palette's actions, each telling what it did (palette_results.cpp).
     void pick(int index);
     void saveSeen();

@@ -32,6 +32,13 @@ void Form1::porcentaje() {
     Label6.setCaption(model::cuota(m, total, decimalSeparator_));
 }
 
+void Form1::setDecimalSeparator(char separator) {
+    decimalSeparator_ = separator;
+    porcentaje();
+    speakInks();
+    retos.setDecimalSeparator(separator);
+}
+
 void Form1::relleno() {
     auto& surface = window.surface();
     const auto c = static_cast<std::int16_t>(HScroll4.value());

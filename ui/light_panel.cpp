@@ -30,16 +30,19 @@ void Form1::lightChanged(forms::ScrollBar& bar, forms::Label& label, forms::Line
 void Form1::speakLight(forms::Label& label) {
     namespace spoken = forms::spoken;
     label.setSpoken(spoken::number(label.spokenName(), label.caption()));
-    Shape2.setSpoken(words::named(Shape2.spokenName(), Shape2.backColour()));
-    nameSeen();
+    // The name is found once a step, for the ear and for the tip.
+    const std::string_view name = words::colourName(Shape2.backColour());
+    Shape2.setSpoken(words::named(Shape2.spokenName(), Shape2.backColour(), name));
+    nameSeen(name);
 }
 
-void Form1::nameSeen() {
+void Form1::nameSeen(std::string_view name) {
     const forms::ColourWord seen = Shape2.backColour();
     if (seen.isSystem()) return;  // no colour seen yet
-    const model::Rgb colour = model::Rgb::fromWord(seen.word());
-    std::string tip(model::colourName(colour));
-    if (const std::string how = model::seenAs(vision_, colour); !how.empty()) tip += ", " + how;
+    std::string tip(name);
+    if (const std::string how = model::seenAs(vision_, model::Rgb::fromWord(seen.word()));
+        !how.empty())
+        tip += ", " + how;
     Shape2.setToolTip(std::move(tip));
 }
 

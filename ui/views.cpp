@@ -40,7 +40,7 @@ void Form1::setVision(model::Vision vision) {
     for (const auto& [entry, index] : viewEntries_)
         window.menu().setChecked(index, entry == vision);
     fitPanelToNote();
-    nameSeen();
+    nameSeen(words::colourName(Shape2.backColour()));
 }
 
 void Form1::chooseVision(model::Vision vision) {

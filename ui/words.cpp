@@ -21,16 +21,27 @@ std::string holding(palette::Holds holds, int number) {
 }
 
 // "naranja, rojo 255, verde 128, azul 0"; "ninguno" for a system colour.
-std::string withName(forms::ColourWord colour) {
+std::string withName(forms::ColourWord colour, std::string_view name) {
     if (colour.isSystem()) return forms::spoken::colour(colour);
-    return std::string(model::colourName(model::Rgb::fromWord(colour.word()))) + ", " +
-           forms::spoken::colour(colour);
+    return std::string(name) + ", " + forms::spoken::colour(colour);
+}
+std::string withName(forms::ColourWord colour) {
+    return withName(colour, colourName(colour));
 }
 
 }  // namespace
 
+std::string_view colourName(forms::ColourWord colour) {
+    if (colour.isSystem()) return {};
+    return model::colourName(model::Rgb::fromWord(colour.word()));
+}
+
 std::string named(std::string_view name, forms::ColourWord colour) {
     return std::string(name) + ", " + withName(colour);
+}
+
+std::string named(std::string_view name, forms::ColourWord colour, std::string_view colourName) {
+    return std::string(name) + ", " + withName(colour, colourName);
 }
 
 std::string swatch(palette::Holds holds, int number, forms::ColourWord colour, bool selected) {

@@ -13,6 +13,10 @@ namespace ui::words {
 // Something that shows a colour, the colour's Spanish name first: "Color visto, naranja, rojo 255,
 // verde 128, azul 0"; a system colour shows none of the program's: "Color visto, ninguno".
 std::string named(std::string_view name, forms::ColourWord colour);
+// The same with the colour's name already found (colourName).
+std::string named(std::string_view name, forms::ColourWord colour, std::string_view colourName);
+// The colour's Spanish name, "naranja"; empty for a system colour, which is none of the program's.
+std::string_view colourName(forms::ColourWord colour);
 
 // A swatch: "Color guardado 3, rojo, rojo 255, verde 0, azul 0", "Ejemplo 2, …", "Hueco vacío 7",
 // with ", seleccionado" after the selected one. Swatches are counted from 1.

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "forms/colour_word.h"
+#include "forms/drawings.h"
 #include "forms/note_place.h"
+#include "forms/web/json.h"
 #include "forms/web/page_fit.h"
 #include "forms/web/page_measure.h"
 #include "forms/web/storage_files.h"
@@ -27,21 +29,59 @@ struct Program {
 };
 
 Program* program = nullptr;
-std::string refusal;
+// The text of the last call that gives one, for the page to read.
+std::string message;
 
-// Puts a colour file the user picked in the place of "colora", inside the lock of the page's
-// files: the same reading rules as at start-up decide whether it can stand there, and the module's
-// own storage writes it, as a save does. The reason when not, else empty.
-std::string loadColours(const std::string& bytes, bool truncated) {
-    if (std::string why = palette::whyNotColours(bytes, truncated); !why.empty()) return why;
-    const forms::Hold hold =
-        palette::holdColours(program->files, [bytes, truncated] { loadColours(bytes, truncated); });
-    if (hold.status == forms::Hold::Status::Later) return {};
-    if (hold.status == forms::Hold::Status::Failed) return hold.failure;
+// How many colours "colora" holds now, as the palette reads it; -1 when it cannot be read.
+int heldColours() {
+    palette::Lineas lineas;
+    const palette::SavedLines read = palette::leerlineas(lineas, program->files);
+    return read.n ? *read.n : -1;
+}
+
+// Puts the colour file `name` the user picked in the place of "colora", inside the lock of the
+// page's files: the same reading rules as at start-up decide whether it can stand there, and the
+// module's own storage writes it, as a save does; the palette then starts afresh from it. The note
+// for the user goes to `message`; true when it stands there now.
+bool loadColours(const std::string& name, const std::string& bytes, bool truncated) {
+    if (std::string why = palette::whyNotColours(bytes, truncated); !why.empty()) {
+        message = palette::coloursNotLoaded(name, why);
+        return false;
+    }
+    const forms::Hold hold = palette::holdColours(
+        program->files, [name, bytes, truncated] { loadColours(name, bytes, truncated); });
+    if (hold.status == forms::Hold::Status::Later) {
+        message.clear();  // it is told when it runs
+        return true;
+    }
+    if (hold.status == forms::Hold::Status::Failed) {
+        message = palette::coloursNotLoaded(name, hold.failure);
+        return false;
+    }
     const forms::WriteResult written = program->files.replace("colora", bytes);
-    if (!written.ok) return written.failure;
-    program->form.palette.showSaved();
-    return {};
+    if (!written.ok) {
+        message = palette::coloursNotLoaded(name, written.failure);
+        return false;
+    }
+    program->form.palette.startAfresh();
+    message = palette::coloursLoaded(name, bytes, truncated);
+    return true;
+}
+
+// A teacher's examples, put in the place of "colorpre" for the examples to show.
+bool loadExamples(const std::string& name, const std::string& bytes, bool truncated) {
+    if (std::string why = palette::whyNotExamples(bytes, truncated); !why.empty()) {
+        message = palette::examplesNotLoaded(name, why);
+        return false;
+    }
+    const forms::WriteResult written = program->files.replace("colorpre", bytes);
+    if (!written.ok) {
+        message = palette::examplesNotLoaded(name, written.failure);
+        return false;
+    }
+    program->form.palette.examplesReplaced();
+    message = palette::examplesLoaded(name);
+    return true;
 }
 
 // Keeps a file the user picked as the teacher's "retos", when it is a text of colour lines as
@@ -113,6 +153,18 @@ __attribute__((export_name("velmo_place_window"))) int velmoPlaceWindow(int widt
     return static_cast<int>(place.zoom * 1e6 + 0.5) * 2 + (place.beside ? 1 : 0);
 }
 
+// The decimal separator of the browser's language, for the share labels: the page asks for it
+// after the window's first frame, before the first input.
+__attribute__((export_name("velmo_separator"))) void velmoSeparator(int separator) {
+    if (program != nullptr) program->form.setDecimalSeparator(static_cast<char>(separator));
+}
+
+// The suffix of the names of the drawings a picture is shown from at `scale` (millionths) device
+// pixels to a pixel of the design, in velmo_message(): the page fetches them ahead.
+__attribute__((export_name("velmo_drawing"))) void velmoDrawing(int scale) {
+    message = forms::drawingName("", forms::drawingFor(scale / 1e6));
+}
+
 // The user's input for control `index` of the stacking order: 1 when the control took it.
 __attribute__((export_name("velmo_event"))) int velmoEvent(int index, int input, int value) {
     return program != nullptr &&
@@ -173,33 +225,77 @@ __attribute__((export_name("velmo_place_note"))) int velmoPlaceNote(int x, int y
     return at.x * 65536 + at.y;
 }
 
-// Loads a colour file the user picked as "colora" (see loadColours): returns 0 when it stands
-// there now, else the page shows velmo_refusal(), the reason. While the examples are shown, its
-// colours come when the examples are closed.
-__attribute__((export_name("velmo_load_colours"))) int velmoLoadColours(const char* bytes,
+// What loading the colour file `name` (UTF-8) would do, before it is done, as JSON in
+// velmo_message(): "refused" with the note when it cannot be loaded, else "question" and "kept"
+// when saved colours would be replaced and the user is to be asked first; {} to load at once.
+__attribute__((export_name("velmo_plan_colours"))) void velmoPlanColours(const char* name,
+                                                                         std::size_t nameLength,
+                                                                         const char* bytes,
+                                                                         std::size_t length,
+                                                                         int truncated) {
+    if (program == nullptr) return;
+    const palette::LoadPlan plan =
+        palette::planColoursLoad(std::string_view(name, nameLength),
+                                 std::string_view(bytes, length), truncated != 0, heldColours());
+    forms::web::Json json;
+    json.open();
+    if (!plan.refused.empty()) json.field("refused", plan.refused);
+    if (!plan.question.empty()) json.field("question", plan.question).field("kept", plan.kept);
+    json.close();
+    message = json.text();
+}
+
+// Loads the colour file `name` as "colora" (see loadColours): 0 when it stands there now. The
+// note for the user is velmo_message(). While the examples are shown, its colours come when the
+// examples are closed.
+__attribute__((export_name("velmo_load_colours"))) int velmoLoadColours(const char* name,
+                                                                        std::size_t nameLength,
+                                                                        const char* bytes,
                                                                         std::size_t length,
                                                                         int truncated) {
     if (program == nullptr) return 1;
-    refusal = loadColours(std::string(bytes, length), truncated != 0);
-    return refusal.empty() ? 0 : 1;
+    return loadColours(std::string(name, nameLength), std::string(bytes, length), truncated != 0)
+               ? 0
+               : 1;
 }
+
+// Loads a teacher's examples file `name` as "colorpre": 0 when the examples show it now.
+__attribute__((export_name("velmo_load_examples"))) int velmoLoadExamples(const char* name,
+                                                                          std::size_t nameLength,
+                                                                          const char* bytes,
+                                                                          std::size_t length,
+                                                                          int truncated) {
+    if (program == nullptr) return 1;
+    return loadExamples(std::string(name, nameLength), std::string(bytes, length), truncated != 0)
+               ? 0
+               : 1;
+}
+
+// The page has dropped the teacher's examples: the built-in ones show again.
+__attribute__((export_name("velmo_examples_dropped"))) void velmoExamplesDropped() {
+    if (program == nullptr) return;
+    program->form.palette.examplesReplaced();
+    message = palette::builtInExamplesAgain();
+}
+
+// The text of the last call that gives one, ended by NUL.
+__attribute__((export_name("velmo_message"))) const char* velmoMessage() {
+    return message.c_str();
+}
+
 // Keeps a file the user picked as "retos" (see loadChallenges): 0 when it did, else the page
-// shows velmo_refusal().
+// shows velmo_message(), the reason.
 __attribute__((export_name("velmo_load_challenges"))) int velmoLoadChallenges(const char* bytes,
                                                                               std::size_t length,
                                                                               int truncated) {
     if (program == nullptr) return 1;
-    refusal = loadChallenges(std::string(bytes, length), truncated != 0);
-    return refusal.empty() ? 0 : 1;
+    message = loadChallenges(std::string(bytes, length), truncated != 0);
+    return message.empty() ? 0 : 1;
 }
 
 // Opens the challenges beside the window, as "Retos" does.
 __attribute__((export_name("velmo_open_challenges"))) void velmoOpenChallenges() {
     if (program != nullptr) program->form.retos.open();
-}
-
-__attribute__((export_name("velmo_refusal"))) const char* velmoRefusal() {
-    return refusal.c_str();
 }
 
 // A read takes at most this many bytes; the page reads no more of a file the user picks.

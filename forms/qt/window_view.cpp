@@ -154,6 +154,11 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     clock_.start();
     announceTimer_.setSingleShot(true);
     connect(&announceTimer_, &QTimer::timeout, this, [this] { announce(); });
+    namesTimer_.setSingleShot(true);
+    connect(&namesTimer_, &QTimer::timeout, this, [this] {
+        holdNames(*this, false);
+        for (auto& [control, view] : views_) syncSpokenName(*view->widget(), *control);
+    });
     // Every key and click counts for the announcements that wait for the input to rest.
     qApp->installEventFilter(this);
     relayout();
@@ -166,6 +171,9 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this) {
         window_.announcements().input(clock_.elapsed());
         announce();
+        // The names of what has no focus wait until the keys rest.
+        holdNames(*this, true);
+        namesTimer_.start(static_cast<int>(Announcements::kQuietMilliseconds));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -420,6 +428,10 @@ bool WindowView::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !framePlaced_ && started_) {
         framePlaced_ = true;
         if (window_.takeMoved()) applyLeft();
+        if (projectorAsked_) {
+            projectorAsked_ = false;
+            setProjector(true);
+        }
     }
     return QWidget::event(event);
 }
@@ -561,6 +573,21 @@ void WindowView::keepOnScreen(QSize frame) {
 }
 
 void WindowView::setProjector(bool on) {
+    // A full screen asked before the desktop manages the window is not the window manager's (no
+    // _NET_WM_STATE): it waits until the window is placed, or a moment if nothing places it.
+    if (on && !framePlaced_) {
+        if (!projectorAsked_)
+            QTimer::singleShot(1500, this, [this] {
+                if (!projectorAsked_) return;
+                projectorAsked_ = false;
+                setProjector(true);
+            });
+        projectorAsked_ = true;
+        if (isVisible()) return;
+        show();
+        return;
+    }
+    if (!on) projectorAsked_ = false;
     if (on == projector_) return;
     projector_ = on;
     if (on) {

@@ -136,11 +136,13 @@ private:
     bool laidOut_ = false;
     std::optional<QPoint> normalPlace_;  // where the client area stood before the projector
     bool leavingProjector_ = false;      // until the desktop has ended the full screen
+    bool projectorAsked_ = false;        // before the desktop placed the window
     QFont surfaceFont_;                  // the window's font at the device's scale
     std::FILE* errors_;
     Note* note_ = nullptr;
     Announcer* announcer_ = nullptr;
     QTimer announceTimer_;
+    QTimer namesTimer_;    // gives the names held back while keys arrive
     QElapsedTimer clock_;  // the announcements' time
     std::vector<std::pair<Control*, ControlView*>> views_;
     std::vector<std::pair<Control*, QWidget*>> keyboard_;  // the keyboard order

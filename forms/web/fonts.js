@@ -32,3 +32,10 @@ Velmo.textAdvance = (() => {
     return context.measureText(text).width;
   };
 })();
+
+// Each face measured once, while there is time: the first text of a face takes a while.
+Velmo.readyFaces = () => {
+  for (const [face, bold, narrow] of [['', false, false], ['', true, false], ['', true, true],
+                                      ['Courier New', false, false]])
+    Velmo.textAdvance('Velmo', { face, bold }, 11, narrow);
+};

@@ -1,19 +1,21 @@
 #!/usr/bin/python3
-"""Builds the page: index.html with the module and the fonts beside it, and one self-contained
-velmo-sin-conexion.html that holds them all and works when opened from a disk, with no server.
+"""Builds the page: index.html with the module, the faces and the pictures beside it, and one
+self-contained velmo-sin-conexion.html that holds them all and works when opened from a disk, with
+no server.
 
 Usage: make_site.py <module.wasm> <project folder> <fonts folder> <site folder>
 """
 import base64
-import itertools
+import hashlib
 import json
-import os
 import pathlib
 import re
 import shutil
 import sys
 
 from fontTools import subset
+
+import picture_sheets
 
 # The faces the window uses, and the names the page gives them.
 FACES = [
@@ -22,48 +24,45 @@ FACES = [
     ('Velmo Narrow', 'bold', 'LiberationSansNarrow-Bold.ttf', 'velmo-narrow-bold.woff2'),
     ('Velmo Mono', 'normal', 'LiberationMono-Regular.ttf', 'velmo-mono.woff2'),
 ]
+# The face of the text box only.
+MONO = 'LiberationMono-Regular.ttf'
 FONT_LOADS = ['11px "Velmo Sans"', 'bold 11px "Velmo Sans"', 'bold 13px "Velmo Narrow"',
               '15px "Velmo Mono"']
-# Latin-1 and the few signs of Windows-1252 that the theory text may hold: every text the program
-# shows, in a tenth of the whole face.
-UNICODES = 'U+0020-007E,U+00A0-00FF,U+0152,U+0153,U+0160,U+0161,U+0178,U+017D,U+017E,U+0192,' \
-           'U+02C6,U+02DC,U+2013,U+2014,U+2018-201E,U+2020-2022,U+2026,U+2030,U+2039,U+203A,' \
-           'U+20AC,U+2122,U+FFFD'
-SCRIPTS = ['wasi.js', 'storage.js', 'xpm.js', 'fonts.js', 'scroll_bar.js', 'keyboard.js',
+# The letters of Spanish, beyond those the program's own texts hold, for the names of the files a
+# user picks, which the page's notes repeat.
+SPANISH = 'áéíóúüñÁÉÍÓÚÜÑ¿¡«»ºª€'
+# The first script, in the page's head; then the others, in this order, after the window's place.
+EARLY = 'early.js'
+SCRIPTS = ['wasi.js', 'storage.js', 'pictures.js', 'fonts.js', 'scroll_bar.js', 'keyboard.js',
            'surface.js', 'notes.js', 'tips.js', 'announcer.js', 'menu.js', 'renderer.js',
-           'screen.js', 'page.js']
-PICTURES = ['close', 'command1', 'command2', 'command3', 'command4', 'command5', 'command6', 'eye',
-            'icon16', 'icon32']
+           'screen.js', 'side.js', 'page.js']
+PICTURES = ['close', 'command1', 'command2', 'command3', 'command4', 'command5', 'command6', 'eye']
+# The program's icon, for the browser's tab, the page's heading and an installed page.
+ICONS = ['icon16', 'icon32', 'icon48', 'icon256']
 
 
-def drawings(assets, name):
-    """The picture at its own size, and the drawings made again for higher scales with their rows
-    run-length coded (a pixel followed by {n} is n of it): a fifth of their size."""
-    found = {}
-    for path in [assets / f'{name}.xpm'] + sorted(assets.glob(f'{name}_*x.xpm')):
-        text = path.read_text(encoding='ascii')
-        rows = re.findall(r'"([^"]*)"', text)
-        colours, per_pixel = (int(n) for n in rows[0].split()[2:4])
-        keys = [row[:per_pixel] for row in rows[1:1 + colours]]
-        assert not any(c in key for key in keys for c in '{}'), f'{path}: a pixel named with a brace'
-        if path.stem == name:
-            found[name] = text
-            continue
-        coded = []
-        for row in rows[1 + colours:]:
-            pixels = [row[i:i + per_pixel] for i in range(0, len(row), per_pixel)]
-            line = ''
-            for pixel, run in itertools.groupby(pixels):
-                n = len(list(run))
-                line += pixel * n if n * per_pixel <= per_pixel + 2 + len(str(n)) else f'{pixel}{{{n}}}'
-            coded.append(line)
-        found[path.stem] = '\n'.join(f'"{row}"' for row in rows[:1 + colours] + coded)
-    return found
+def characters(top):
+    """Every character the page can show: printable ASCII, the letters of Spanish and whatever
+    else the program's texts hold (the core's sources, the page's own and the theory text, which
+    is Windows-1252)."""
+    found = {chr(c) for c in range(0x20, 0x7F)} | set(SPANISH) | {'\u00a0', '\ufffd'}
+    for folder in ['model', 'palette', 'ui', 'forms', 'challenges', 'app/web']:
+        for path in (top / folder).rglob('*'):
+            if path.suffix in ('.cpp', '.h', '.js', '.in') and 'qt' not in path.parts:
+                found |= set(path.read_text(encoding='utf-8'))
+    found |= set((top / 'assets' / 'informacion.txt').read_bytes().decode('cp1252'))
+    return sorted(ord(c) for c in found if ord(c) >= 0x20)
 
 
-def subset_font(source, target):
-    if target.exists() and target.stat().st_mtime >= source.stat().st_mtime:
-        return
+def text_box_characters(top):
+    """The characters of the one text box, which shows the theory text or the about text: all
+    that the monospaced face is for."""
+    found = set((top / 'assets' / 'informacion.txt').read_bytes().decode('cp1252'))
+    found |= set((top / 'ui' / 'info_panel.cpp').read_text(encoding='utf-8'))
+    return sorted(ord(c) for c in found | {'\ufffd'} if ord(c) >= 0x20)
+
+
+def subset_font(source, target, unicodes):
     options = subset.Options()
     options.flavor = 'woff2'
     options.layout_features = []
@@ -72,61 +71,161 @@ def subset_font(source, target):
     options.name_IDs = [0, 1, 2, 13, 14]  # keep the copyright and the licence with the face
     font = subset.load_font(str(source), options)
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
+    subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
     subset.save_font(font, str(target), options)
 
 
-def page(top, assets, module, font_faces, font_links):
+def sheets(assets):
+    """The sheet of each scale's drawings, by the suffix of their names: '' for the pictures' own
+    size, '_1.5x' and so on for the drawings made again for higher scales."""
+    suffixes = sorted({p.stem[len('eye'):] for p in assets.glob('eye*.xpm')},
+                      key=lambda s: float(s[1:-1]) if s else 1)
+    made = {}
+    for suffix in suffixes:
+        drawings = {name: (assets / f'{name}{suffix}.xpm').read_text(encoding='ascii')
+                    for name in PICTURES}
+        made[suffix] = picture_sheets.sheet(drawings)
+    return made
+
+
+def data_uri(kind, data):
+    return f'data:{kind};base64,{base64.b64encode(data).decode()}'
+
+
+def lean_script(text):
+    """The page's scripts without what only explains them or lines them up: comment lines, type
+    notes for the checker (on lines of their own or in front of an expression), a comment after
+    the code of a line, and indentation. Lines stay lines, so the script reads as written."""
+    text = re.sub(r'^[ \t]*/\*\*(?:(?!\*/).)*\*/[ \t]*\n', '', text, flags=re.S | re.M)
+    text = re.sub(r'^[ \t]*//.*\n', '', text, flags=re.M)
+    text = re.sub(r'/\*\* @type \{[^}\n]*\} \*/ ?', '', text)
+    lines = []
+    for line in text.splitlines():
+        code, _, comment = line.partition('  // ')
+        # Only where the comment is surely not inside a string or a regular expression.
+        if comment and not any(code.count(q) % 2 for q in '\'"`') and '/' not in code:
+            line = code
+        lines.append(line.strip())
+    return '\n'.join(lines) + '\n'
+
+
+def page(top, replacements):
     here = top / 'forms' / 'web'
-    template = (here / 'index.html.in').read_text(encoding='utf-8')
-    script = '\n'.join((here / name).read_text(encoding='utf-8') for name in SCRIPTS)
-    text = template
-    for key, value in [('@FONT_LINKS@', font_links), ('@FONT_FACES@', font_faces),
-                       ('@STYLE@', (here / 'page.css').read_text(encoding='utf-8')),
-                       ('@SCRIPT@', script), ('@FONT_LOADS@', json.dumps(FONT_LOADS)),
-                       ('@ASSETS@', assets.replace('@MODULE@', module))]:
+    text = (here / 'index.html.in').read_text(encoding='utf-8')
+    script = '\n'.join(lean_script((here / name).read_text(encoding='utf-8')) for name in SCRIPTS)
+    early = lean_script((here / EARLY).read_text(encoding='utf-8'))
+    style = re.sub(r'/\*.*?\*/\n?', '', (here / 'page.css').read_text(encoding='utf-8'),
+                   flags=re.S)
+    for key, value in [('@STYLE@', style), ('@EARLY@', early), ('@SCRIPT@', script),
+                       ('@FONT_LOADS@', json.dumps(FONT_LOADS))] + replacements:
         text = text.replace(key, value)
+    left = re.findall(r'@[A-Z0-9_]+@', text)
+    assert not left, f'parts of the page left unfilled: {left}'
     return text
+
+
+# What an installed page is called and looks like.
+MANIFEST = {
+    'name': 'Mezcla de colores Velmo',
+    'short_name': 'Velmo',
+    'description': 'Cómo se mezclan la luz y las tintas: un programa para la clase.',
+    'lang': 'es',
+    'dir': 'ltr',
+    'start_url': 'index.html',
+    'scope': './',
+    'display': 'standalone',
+    'background_color': '#d4d4d4',
+    'theme_color': '#c0c0c0',
+    'icons': [{'src': 'icons/icon48.png', 'sizes': '48x48', 'type': 'image/png'},
+              {'src': 'icons/icon256.png', 'sizes': '256x256', 'type': 'image/png'}],
+}
+
+
+def keep_offline(top, site):
+    """The manifest of the installable page, and its service worker, which keeps the files the
+    served page needs at its first frame: the page, the module, the faces, the manifest and its
+    icons. The version is the files' own bytes, so that a new build replaces what a browser kept."""
+    (site / 'velmo.webmanifest').write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
+                                            encoding='utf-8')
+    files = (['./', 'index.html', 'velmo.wasm', 'velmo.webmanifest'] +
+             [f'fonts/{t}' for _, _, _, t in FACES] +
+             [f'icons/{name}.png' for name in ICONS])
+    digest = hashlib.sha256()
+    for name in files[1:] + sorted(str(p.relative_to(site)) for p in site.glob('pictures/*')):
+        digest.update(name.encode() + b'\0' + (site / name).read_bytes())
+    worker = (top / 'forms' / 'web' / 'service-worker.js').read_text(encoding='utf-8')
+    for line, value in [("const KEPT = 'velmo-version';", f"const KEPT = 'velmo-{digest.hexdigest()[:16]}';"),
+                        ("const FILES = ['index.html'];", f'const FILES = {json.dumps(files)};')]:
+        assert line in worker, line
+        worker = worker.replace(line, value)
+    (site / 'service-worker.js').write_text(worker, encoding='utf-8')
+
+
+def face(family, weight, url):
+    return (f'@font-face {{ font-family: "{family}"; font-weight: {weight}; '
+            f'src: url({url}) format("woff2"); }}')
 
 
 def main():
     wasm, top, fonts, site = (pathlib.Path(a) for a in sys.argv[1:5])
-    (site / 'fonts').mkdir(parents=True, exist_ok=True)
+    if site.exists():
+        shutil.rmtree(site)  # nothing of an older build stays to be served
+    for folder in ('fonts', 'pictures', 'icons'):
+        (site / folder).mkdir(parents=True)
+    unicodes = characters(top)
     for _, _, source, target in FACES:
-        subset_font(fonts / source, site / 'fonts' / target)
+        subset_font(fonts / source, site / 'fonts' / target,
+                    text_box_characters(top) if source == MONO else unicodes)
     shutil.copyfile(wasm, site / 'velmo.wasm')
-
-    pictures = {}
-    for name in PICTURES:
-        pictures.update(drawings(top / 'assets', name))
+    for name in ICONS:
+        shutil.copyfile(top / 'assets' / f'{name}.png', site / 'icons' / f'{name}.png')
+    made = sheets(top / 'assets')
+    for suffix, (png, _) in made.items():
+        if suffix:
+            (site / 'pictures' / f'velmo{suffix}.png').write_bytes(png)
     colorpre = base64.b64encode((top / 'data' / 'colorpre').read_bytes()).decode()
-    assets = '{ module: @MODULE@, pictures: %s, colorpre: %s }' % (json.dumps(pictures),
-                                                                 json.dumps(colorpre))
 
-    def face(family, weight, url):
-        return (f'@font-face {{ font-family: "{family}"; font-weight: {weight}; '
-                f'src: url({url}) format("woff2"); }}')
+    def assets(sheet_src, worker):
+        found = {suffix: {'src': sheet_src(suffix, png), 'at': at}
+                 for suffix, (png, at) in made.items()}
+        return '{ sheets: %s, colorpre: %s, worker: %s }' % (json.dumps(found), json.dumps(colorpre),
+                                                           json.dumps(worker))
 
+    def icon(name):
+        return (site / 'icons' / f'{name}.png').read_bytes()
+
+    # Served: what the first frame needs is asked for while the page itself is still being read;
+    # the pictures' own size comes inside the page, the other scales' drawings only where shown.
     faces = '\n'.join(face(f, w, f'fonts/{t}') for f, w, _, t in FACES)
-    # Everything the page loads is asked for while the page itself is still being read.
     links = '\n'.join(['<link rel="preload" href="velmo.wasm" as="fetch" crossorigin>'] + [
         f'<link rel="preload" href="fonts/{t}" as="font" type="font/woff2" crossorigin>'
-        for _, _, _, t in FACES])
-    fetch = "fetch('velmo.wasm').then((r) => r.arrayBuffer())"
-    (site / 'index.html').write_text(page(top, assets, f'() => {fetch}', faces, links),
-                                     encoding='utf-8')
+        for _, _, _, t in FACES] + ['<link rel="icon" href="icons/icon32.png">',
+                                    '<link rel="manifest" href="velmo.webmanifest">'])
+    served = assets(lambda s, png: data_uri('image/png', png) if not s else f'pictures/velmo{s}.png',
+                    'service-worker.js')
+    (site / 'index.html').write_text(page(top, [
+        ('@HEAD@', links),
+        ('@MODULE@', "location.protocol === 'file:' ? Velmo.fromFolder('velmo-sin-conexion.html') "
+                     ": Velmo.compile(fetch('velmo.wasm'))"),
+        ('@FONT_FACES@', faces),
+        ('@ASSETS@', served),
+        ('@ICON16@', 'icons/icon16.png'), ('@ICON32@', 'icons/icon32.png')]), encoding='utf-8')
 
-    # The single file: the module and the faces inside, since a page opened from a disk may not
-    # fetch anything beside it.
-    def inline(path):
-        return base64.b64encode(path.read_bytes()).decode()
-
-    faces = '\n'.join(face(f, w, f'data:font/woff2;base64,{inline(site / "fonts" / t)}')
+    # The single file: everything inside, since a page opened from a disk may not fetch anything
+    # beside it.
+    faces = '\n'.join(face(f, w, data_uri('font/woff2', (site / 'fonts' / t).read_bytes()))
                       for f, w, _, t in FACES)
-    module = f"() => Promise.resolve(Velmo.base64Bytes('{inline(wasm)}'))"
-    (site / 'velmo-sin-conexion.html').write_text(page(top, assets, module, faces, ''),
-                                                  encoding='utf-8')
+    module = "Promise.resolve(Velmo.base64Bytes('%s'))" % base64.b64encode(
+        wasm.read_bytes()).decode()
+    alone = assets(lambda s, png: data_uri('image/png', png), None)
+    (site / 'velmo-sin-conexion.html').write_text(page(top, [
+        ('@HEAD@', f'<link rel="icon" href="{data_uri("image/png", icon("icon32"))}">'),
+        ('@MODULE@', f'Velmo.compile({module})'),
+        ('@FONT_FACES@', faces), ('@ASSETS@', alone),
+        ('@ICON16@', data_uri('image/png', icon('icon16'))),
+        ('@ICON32@', data_uri('image/png', icon('icon32')))]), encoding='utf-8')
+    keep_offline(top, site)
     for path in sorted(site.rglob('*')):
         if path.is_file():
             print(f'{path.relative_to(site)}: {path.stat().st_size} bytes')

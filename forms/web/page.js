@@ -19,35 +19,96 @@ Velmo.byId = (id) => {
   return element;
 };
 
-Velmo.base64Bytes = (text) => {
-  const chars = atob(text);
-  return Velmo.Files.toBytes(chars);
+// The notes in the column beside the window.
+Velmo.note = (() => {
+  /** @type {InstanceType<typeof Velmo.SideNotes> | null} */
+  let notes = null;
+  return (text) => {
+    notes = notes || new Velmo.SideNotes(Velmo.byId('velmo-notes'));
+    notes.add(text);
+  };
+})();
+
+/**
+ * The bytes of a file the user picked, no more than `limit` of them (a read takes no more, as on
+ * the desktop), and whether it goes on past them; null when the browser cannot read it.
+ * @param {File} file
+ * @param {number} limit
+ */
+Velmo.readPicked = async (file, limit) => {
+  try {
+    return { bytes: new Uint8Array(await file.slice(0, limit).arrayBuffer()),
+             truncated: file.size > limit };
+  } catch {
+    return null;
+  }
 };
 
-Velmo.note = (text) => {
-  const notes = Velmo.byId('velmo-notes');
-  const line = document.createElement('p');
-  line.textContent = text;
-  notes.append(line);
-  notes.hidden = false;
+/**
+ * Runs `picked` with the file the user picks after a click on the link `link`.
+ * @param {string} link
+ * @param {string} input
+ * @param {(file: File) => Promise<void>} picked
+ */
+Velmo.offerFile = (link, input, picked) => {
+  const chooser = /** @type {HTMLInputElement} */ (Velmo.byId(input));
+  Velmo.byId(link).addEventListener('click', (event) => {
+    event.preventDefault();
+    chooser.click();
+  });
+  chooser.addEventListener('change', () => {
+    const file = chooser.files && chooser.files[0];
+    chooser.value = '';
+    if (file) picked(file);
+  });
+};
+
+/**
+ * The served page keeps its files in the browser for visits with no network, through its service
+ * worker, once its first frame is on the screen; the single file needs none.
+ * @param {string | null} worker
+ */
+Velmo.keepOffline = (worker) => {
+  const kept = () => { Velmo.times.kept = true; };
+  if (!worker || !navigator.serviceWorker || location.protocol === 'file:') {
+    kept();
+    return;
+  }
+  navigator.serviceWorker.register(worker).then(() => navigator.serviceWorker.ready)
+    .then(kept, kept);
 };
 
 Velmo.start = async (assets) => {
-  // The browser's number formats take a while to load the first time: asked while the module
-  // is on its way.
-  const separator = Velmo.decimalSeparator();
   const files = new Velmo.Files({ colorpre: Velmo.base64Bytes(assets.colorpre) });
+  const pictures = new Velmo.Pictures(assets.sheets);
+  // While the module compiles: the pictures at their own size, which most screens show, are
+  // decoded, the browser's storage is opened and the faces are made ready for measuring, each of
+  // which takes a moment the first time.
+  await Velmo.compiling.promise;
+  pictures.load('');
+  files.open();
+  assets.fonts.then(() => Velmo.readyFaces(), () => {});
   const onError = (line) => {
     console.warn(line);
     Velmo.note(line.replace(/^velmo: /, ''));
   };
-  const program = await Velmo.load(await assets.module(), files, onError, Velmo.textAdvance);
+  const program = await Velmo.load(await assets.module, files, onError, Velmo.textAdvance);
   performance.mark('velmo-module');
-  await assets.fonts;  // captions are measured in the shipped faces
   const client = Velmo.byId('velmo-client');
-  const renderer = new Velmo.Renderer(program, assets.pictures, client);
+  const renderer = new Velmo.Renderer(program, pictures, client);
   renderer.onNotice = Velmo.note;
-  program.start(screen.width || 1024, separator.charCodeAt(0), Velmo.Screen.ratio(), 1);
+  // Every share reads "0" until an ink moves, so the window opens before the page asks the
+  // browser for its decimal separator, which takes a while the first time; it is asked after
+  // the first frame, or before, when an input or a file comes first.
+  program.start(screen.width || 1024, '.'.charCodeAt(0), Velmo.Screen.ratio(), 1);
+  let separatorKnown = false;
+  const knowSeparator = () => {
+    if (separatorKnown) return;
+    separatorKnown = true;
+    program.separator(Velmo.decimalSeparator().charCodeAt(0));
+    renderer.update();
+  };
+  renderer.beforeInput = knowSeparator;
   // "?retos" in the address opens the challenges beside the window, as --retos does.
   if (new URLSearchParams(location.search).has('retos')) program.openChallenges();
   // The view the address asks for, as the desktop's --vision: for this visit only.
@@ -56,14 +117,16 @@ Velmo.start = async (assets) => {
     Velmo.note(`la vista «${vision}» no es normal, protanopia, deuteranopia, tritanopia ni ` +
                'acromatopsia; se ven los colores verdaderos');
   }
-  document.title = 'Mezcla de colores Velmo';
   // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
-  // they change.
+  // they change; the first frame comes with the drawings made for them.
   const shown = new Velmo.Screen(program, renderer);
-  const icon = Velmo.byId('velmo-icon');
-  renderer.onRescaled = () => icon.replaceChildren(renderer.pageIcon('icon16'));
   renderer.onWidened = () => shown.place();
+  // The drawings for the size the window opens at, on their way while the faces come.
+  const opening = shown.start();
+  pictures.load(program.drawingFor(opening.ratio * opening.zoom));
+  await assets.fonts;  // captions are measured in the shipped faces
   shown.watch();
+  await renderer.drawingsShown();
   // What the window's menu asks of the page, as its keys and buttons do.
   Velmo.commands.zoomIn = { run: () => shown.step(+1) };
   Velmo.commands.zoomOut = { run: () => shown.step(-1) };
@@ -79,15 +142,13 @@ Velmo.start = async (assets) => {
   });
   performance.mark('velmo-window');
 
-  // The icon of the page's tab.
-  const tabIcon = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="icon"]'));
-  tabIcon.href =
-    Velmo.xpmCanvas(assets.pictures.icon32, 1).toDataURL();
-
   // The first frame on the screen, and each input until its frame is painted.
-  Velmo.times = { firstFrame: null, inputs: [] };
+  // `kept`: the browser keeps what the page needs to open with no network, or cannot.
+  Velmo.times = { firstFrame: null, inputs: [], kept: false };
   requestAnimationFrame(() => requestAnimationFrame(() => {
     Velmo.times.firstFrame = performance.now();
+    setTimeout(knowSeparator, 0);
+    Velmo.keepOffline(assets.worker);
   }));
   renderer.onInput = (started) => requestAnimationFrame(() => setTimeout(() => {
     Velmo.times.inputs.push(performance.now() - started);
@@ -119,31 +180,60 @@ Velmo.start = async (assets) => {
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   });
 
-  const chooser = /** @type {HTMLInputElement} */ (Velmo.byId('velmo-file'));
-  Velmo.byId('velmo-load').addEventListener('click', (event) => {
-    event.preventDefault();
-    chooser.click();
-  });
-  chooser.addEventListener('change', async () => {
-    const file = chooser.files && chooser.files[0];
-    chooser.value = '';
-    if (!file) return;
-    const limit = program.readLimit();  // as on the desktop, a read takes no more
-    let bytes;
-    try {
-      bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
-    } catch {
-      Velmo.note(`no se ha cargado «${file.name}»: no se puede leer`);
+  // A colour file in the place of the saved colours: the module says whether it can stand there
+  // and, when it would replace saved colours, what to ask first.
+  Velmo.offerFile('velmo-load', 'velmo-file', async (file) => {
+    knowSeparator();
+    const read = await Velmo.readPicked(file, program.readLimit());
+    if (!read) {
+      Velmo.note(`no se ha cargado «${file.name}»: el navegador no puede leerlo`);
       return;
     }
-    // The module decides and writes, inside the lock that other tabs' changes wait for.
-    const refused = await files.exclusive(() => program.loadColours(bytes, file.size > limit));
+    const plan = program.planColours(file.name, read.bytes, read.truncated);
+    if (plan.refused) {
+      Velmo.note(plan.refused);
+      return;
+    }
+    if (plan.question && !(await Velmo.ask(plan.question))) {
+      Velmo.note(plan.kept);
+      return;
+    }
+    // The module writes, inside the lock that other tabs' changes wait for.
+    const { note } = await files.exclusive(() =>
+      program.loadColours(file.name, read.bytes, read.truncated));
     renderer.update();
-    if (refused) {
-      Velmo.note(`no se ha cargado «${file.name}»: ${refused}`);
+    if (note) Velmo.note(note);
+  });
+
+  // A teacher's examples in the place of the built-in ones, kept by the browser, and the way
+  // back to the built-in ones, offered while a teacher's are kept.
+  const builtIn = Velmo.byId('velmo-builtin-examples');
+  const showBuiltIn = () => { builtIn.hidden = !files.stored('colorpre'); };
+  showBuiltIn();
+  Velmo.offerFile('velmo-load-examples', 'velmo-examples-file', async (file) => {
+    knowSeparator();
+    const read = await Velmo.readPicked(file, program.readLimit());
+    if (!read) {
+      Velmo.note(`no se han cargado los ejemplos de «${file.name}»: el navegador no puede leerlo`);
       return;
     }
-    Velmo.note(`«${file.name}» cargado como «colora»`);
+    const { note } = program.loadExamples(file.name, read.bytes, read.truncated);
+    renderer.update();
+    Velmo.note(note);
+    showBuiltIn();
+  });
+  builtIn.addEventListener('click', (event) => {
+    event.preventDefault();
+    knowSeparator();
+    if (!files.remove('colorpre')) {
+      Velmo.note('no se puede volver a los ejemplos incorporados: el navegador no deja usar su ' +
+                 'almacenamiento');
+      return;
+    }
+    Velmo.note(program.examplesDropped());
+    renderer.update();
+    showBuiltIn();
+    Velmo.byId('velmo-load-examples').focus();
   });
 
   // The teacher's challenges: kept as "retos", which "Retos" starts with.

@@ -23,7 +23,7 @@
 Velmo.Renderer = class {
   /**
    * @param {any} program the loaded module (Velmo.load)
-   * @param {Record<string, string>} pictures XPM text by picture name
+   * @param {InstanceType<typeof Velmo.Pictures>} pictures the window's pictures
    * @param {HTMLElement} root the element that becomes the window's client area
    */
   constructor(program, pictures, root) {
@@ -38,8 +38,6 @@ Velmo.Renderer = class {
     this.scale = { ratio: 1, zoom: 1, line: 1, focusRing: 2, barArrow: 14, barThumb: 7 };
     /** @type {{suffix: string, percent: number}} */
     this.drawing = { suffix: '', percent: 100 };
-    /** @type {{suffix: string, percent: number}} */
-    this.pageDrawing = { suffix: '', percent: 100 };
     /** @type {any} */
     this.codes = null;
     // Milliseconds before a held press of a bar repeats, and between its repeats.
@@ -79,6 +77,12 @@ Velmo.Renderer = class {
     this.colourRevision = 0;
     /** @type {HTMLStyleElement | null} */
     this.styleSheet = null;
+    // Runs before the first input reaches the module.
+    /** @type {(() => void) | null} */
+    this.beforeInput = null;
+    // The pictures' drawings on their way, once asked for: shown when they come.
+    /** @type {Promise<void> | null} */
+    this.drawingsDue = null;
   }
 
   /** @param {number} device a length in device pixels, as CSS */
@@ -92,6 +96,7 @@ Velmo.Renderer = class {
    */
   send(index, input, value = 0) {
     const started = performance.now();
+    if (this.beforeInput) this.beforeInput();
     const taken = this.program.event(index, this.codes.input[input], value);
     this.update();
     if (this.onInput) this.onInput(started);
@@ -286,7 +291,14 @@ Velmo.Renderer = class {
       });
     const rules = [];
     for (const sheet of document.styleSheets) {
-      for (const rule of sheet.cssRules) {
+      /** @type {CSSRuleList | never[]} */
+      let sheetRules = [];
+      try {
+        sheetRules = sheet.cssRules;
+      } catch {
+        continue;  // another origin's sheet, which paints nothing of the window
+      }
+      for (const rule of sheetRules) {
         if (!(rule instanceof CSSStyleRule)) continue;
         if (!Velmo.Renderer.windowRule.test(rule.selectorText)) continue;
         const declarations = [];
@@ -311,7 +323,6 @@ Velmo.Renderer = class {
     const scale = window.scale;
     this.scale = { ...scale, ratio: scale.ratio / 1e6, zoom: scale.zoom / 1e6 };
     this.drawing = window.pictures;
-    this.pageDrawing = window.pageIcons;
     this.font = window.font;
     this.formWidth = window.width;
     this.height = window.height;
@@ -439,34 +450,51 @@ Velmo.Renderer = class {
 
   /**
    * A picture from the drawing the module chose for the page's scale, on the device pixels the
-   * module gives it.
+   * module gives it, or over the whole of `box`, the device pixels of a picture control: each of
+   * the window's pictures is drawn at its control's size, and a box's edges fall on whole pixels
+   * one by one, so that at some scales it is a pixel larger than the drawing's own length.
    * @param {string} name
+   * @param {number[] | null} box
    */
-  picture(name) {
-    const source = this.pictures[name + this.drawing.suffix];
-    if (!source) return document.createElement('span');
-    const drawing = Velmo.drawing(source);
+  picture(name, box = null) {
+    const suffix = this.drawing.suffix;
+    const size = this.pictures.size(name, suffix);
+    if (!size) return document.createElement('span');
+    if (!this.pictures.ready(suffix)) this.awaitDrawings(suffix);
+    const [width, height] = box || size.map((side) => this.program.shownSide(side));
     // In the window's colours, through the module's one rule.
     const shown = this.filtered ? (/** @type {number} */ word) => this.program.screenColour(word)
       : null;
-    return Velmo.shownPicture(source, this.program.shownSide(drawing.width),
-      this.program.shownSide(drawing.height), this.scale.ratio, shown);
+    return this.pictures.shown(name, suffix, width, height, this.scale.ratio, shown);
   }
 
   /**
-   * One of the page's own icons, beside the window: the drawing for the screen's density, at its
-   * own size in CSS pixels.
-   * @param {string} name
+   * Once the drawings of `suffix` are decoded, every picture is drawn again from them; meanwhile
+   * the pictures show the drawings at their own size, made bigger.
+   * @param {string} suffix
    */
-  pageIcon(name) {
-    const { suffix, percent } = this.pageDrawing;
-    const source = this.pictures[name + suffix];
-    if (!source) return document.createElement('span');
-    const drawing = Velmo.drawing(source);
-    const css = (/** @type {number} */ side) => Math.round(side * 100 / percent);
-    const ratio = this.scale.ratio;
-    return Velmo.shownPicture(source, Math.round(css(drawing.width) * ratio),
-      Math.round(css(drawing.height) * ratio), ratio);
+  awaitDrawings(suffix) {
+    if (this.drawingsDue) return;
+    this.drawingsDue = this.pictures.load(suffix).then(() => {
+      this.drawingsDue = null;
+      // The scale changed while they came: the drawings of the scale shown now are the ones due.
+      const now = this.drawing.suffix;
+      if (now !== suffix && !this.pictures.ready(now)) {
+        this.awaitDrawings(now);
+        return;
+      }
+      for (const view of this.views) {
+        if (view && view.drawn) {
+          view.drawn = undefined;
+          this.place(view);
+        }
+      }
+    });
+  }
+
+  /** Resolves when the pictures show the drawings the module chose. */
+  async drawingsShown() {
+    while (this.drawingsDue) await this.drawingsDue;
   }
 
   /**
@@ -487,7 +515,7 @@ Velmo.Renderer = class {
       `${name}${this.drawing.suffix}@${this.scale.ratio * this.scale.zoom}:${this.colourRevision}`;
     if (drawn && view.drawn !== drawn) {
       view.drawn = drawn;
-      const picture = this.picture(name);
+      const picture = this.picture(name, state.kind === 'picture' ? [w, h] : null);
       if (state.kind === 'button' && picture instanceof HTMLCanvasElement) {
         // Centred on whole device pixels, inside the button's border.
         const line = this.scale.line;
@@ -549,12 +577,15 @@ Velmo.Renderer = class {
       case 'text': {
         const box = /** @type {HTMLTextAreaElement} */ (view.box);
         box.style.color = Velmo.colour(state.fore);
+        // A hidden box takes its text when it is shown: laying out a long text in a text area
+        // is the slowest step of a window's first frame.
+        if (!state.visible) break;
         const text = state.text.replace(/\r\n/g, '\n');
         if (box.value !== text) {
           box.value = text;
           box.scrollTop = 0;
         }
-        if (state.visible && !view.fitted) this.fitTextBox(view);
+        if (!view.fitted) this.fitTextBox(view);
         break;
       }
       default:

@@ -14,7 +14,8 @@ Velmo.Screen = class {
     this.renderer = renderer;
     this.page = /** @type {HTMLElement} */ (document.querySelector('.velmo-page'));
     this.frame = /** @type {HTMLElement} */ (document.querySelector('.velmo-frame'));
-    this.title = /** @type {HTMLElement} */ (document.querySelector('.velmo-title'));
+    // The program's name above the window.
+    this.title = /** @type {HTMLElement} */ (document.querySelector('.velmo-heading'));
     this.side = /** @type {HTMLElement} */ (document.querySelector('.velmo-side'));
     this.client = renderer.root;
     this.zoom = 0;  // 0: fitted to the viewport, else the zoom the user stepped to
@@ -90,7 +91,8 @@ Velmo.Screen = class {
     const aroundWidth = px(page.paddingLeft) + px(page.paddingRight) +
       px(frame.borderLeftWidth) + px(frame.borderRightWidth);
     const aroundHeight = px(page.paddingTop) + px(page.paddingBottom) +
-      px(frame.borderTopWidth) + px(frame.borderBottomWidth) + this.title.offsetHeight;
+      px(frame.borderTopWidth) + px(frame.borderBottomWidth) + this.title.offsetHeight +
+      px(getComputedStyle(this.title).marginBottom);
     // The text below the window, as wide as the viewport lets it be.
     const side = this.side.style.width;
     this.side.style.width = Math.max(0, width - px(page.paddingLeft) - px(page.paddingRight)) + 'px';

@@ -11,7 +11,8 @@ import sys
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.woff2': 'font/woff2',
-                      '.html': 'text/html; charset=utf-8'}
+                      '.html': 'text/html; charset=utf-8',
+                      '.webmanifest': 'application/manifest+json'}
 
     def log_message(self, format, *args):
         pass

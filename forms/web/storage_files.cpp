@@ -30,8 +30,6 @@ std::string storageCause(int code) {
             return "el navegador no deja usar el almacenamiento de esta página";
         case -3:
             return "el almacenamiento del navegador está lleno";
-        case -4:
-            return "es un archivo de la página, que no se puede cambiar";
         case -6:
             return "lo que guarda el navegador no son los bytes de un archivo (se ha cambiado a "
                    "mano); no se toca";

@@ -2,7 +2,6 @@
 // functions for the files. Written for this one module, so it needs no library; a module that
 // asks for anything else is refused at once, rather than failing later where it is called.
 'use strict';
-const Velmo = {};
 
 /**
  * What the module exports (app/web/main.cpp): pointers and lengths are numbers of its memory.
@@ -20,26 +19,35 @@ const Velmo = {};
  *             gap: number, sideWidth: number, sideHeight: number, zoom: number) => number}
  *   velmo_place_window
  * @property {(now: number) => void} velmo_input
+ * @property {(separator: number) => void} velmo_separator
+ * @property {(scale: number) => void} velmo_drawing
  * @property {(index: number, input: number, value: number) => number} velmo_event
  * @property {(focused: number, now: number) => number} velmo_frame
  * @property {() => number} velmo_frame_data
  * @property {(index: number, room: number) => number} velmo_fit_text
  * @property {(x: number, y: number, w: number, h: number, width: number, height: number,
  *             windowWidth: number, windowHeight: number) => number} velmo_place_note
- * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_colours
+ * @property {(name: number, nameLength: number, ptr: number, length: number,
+ *             truncated: number) => void} velmo_plan_colours
+ * @property {(name: number, nameLength: number, ptr: number, length: number,
+ *             truncated: number) => number} velmo_load_colours
+ * @property {(name: number, nameLength: number, ptr: number, length: number,
+ *             truncated: number) => number} velmo_load_examples
+ * @property {() => void} velmo_examples_dropped
  * @property {(ptr: number, length: number, truncated: number) => number} velmo_load_challenges
  * @property {() => void} velmo_open_challenges
  * @property {(index: number) => number} velmo_menu
  * @property {(word: number) => number} velmo_screen_colour
  * @property {(ptr: number, length: number) => number} velmo_vision
- * @property {() => number} velmo_refusal
+ * @property {() => number} velmo_message
  * @property {() => number} velmo_read_limit
  * @property {() => number} velmo_locked
  */
 
-// `measure(text, font, pixels, narrow)` is how wide a text is in the page's faces.
-Velmo.load = async (moduleBytes, files, onError, measure) => {
-  const module = await WebAssembly.compile(moduleBytes);
+// `module`: the compiled module (Velmo.compile); `measure(text, font, pixels, narrow)` is how wide
+// a text is in the page's faces.
+/** @param {WebAssembly.Module} module */
+Velmo.load = async (module, files, onError, measure) => {
   /** @type {WebAssembly.Memory} */
   let memory;
   /** @type {ModuleExports} */
@@ -125,12 +133,22 @@ Velmo.load = async (moduleBytes, files, onError, measure) => {
       exports.velmo_free(ptr);
     }
   };
+  // A file's name and bytes in the module's memory for the time of one call.
+  const withFile = (name, bytes, call) => {
+    const nameBytes = new TextEncoder().encode(name);
+    return withBytes(nameBytes, (n) =>
+      withBytes(bytes, (b) => call(n, nameBytes.length, b, bytes.length)));
+  };
+  // The text the module's last call left, ended by NUL.
+  const message = () => {
+    const at = exports.velmo_message();
+    return text(at, u8().indexOf(0, at) - at);
+  };
   // A file the user picked, handed to the module's `load`: '' when it took it, else why not.
   const loadFile = (load, bytes, truncated) => {
     const refused = withBytes(bytes, (ptr) => load(ptr, bytes.length, truncated ? 1 : 0));
     if (!refused) return '';
-    const at = exports.velmo_refusal();
-    return text(at, u8().indexOf(0, at) - at);
+    return message();
   };
   return {
     // `ratio`: the screen's device pixels to a CSS pixel; `zoom`: CSS pixels to a pixel of the
@@ -148,15 +166,44 @@ Velmo.load = async (moduleBytes, files, onError, measure) => {
         Math.ceil(room.sideWidth), Math.ceil(room.sideHeight), millionths(zoom));
       return { zoom: Math.floor(placed / 2) / 1e6, beside: placed % 2 === 1 };
     },
+    separator: (separator) => exports.velmo_separator(separator),
+    // The suffix of the names of the drawings shown at `scale` device pixels to a pixel of the
+    // design: '', '_1.5x', '_2x' and so on.
+    drawingFor(scale) {
+      exports.velmo_drawing(millionths(scale));
+      return message();
+    },
     input: (now) => exports.velmo_input(now),
     event: (control, input, value) => exports.velmo_event(control, input, value) !== 0,
     frame: (focused, now) => {
       const length = exports.velmo_frame(focused, now);
       return JSON.parse(text(exports.velmo_frame_data(), length));
     },
-    // Puts a file the user picked in the place of "colora", as the module decides: '' when it
-    // did, else why not. Called inside the lock of the page's files.
-    loadColours: (bytes, truncated) => loadFile(exports.velmo_load_colours, bytes, truncated),
+    // What loading the colour file `name` would do, as the module decides: {refused} with the
+    // note when it cannot, {question, kept} when the user is to be asked first, else {}.
+    planColours(name, bytes, truncated) {
+      withFile(name, bytes, (n, nl, b, bl) =>
+        exports.velmo_plan_colours(n, nl, b, bl, truncated ? 1 : 0));
+      return JSON.parse(message());
+    },
+    // Puts the file in the place of "colora", inside the lock of the page's files: whether it
+    // stands there now, and the note for the user.
+    loadColours(name, bytes, truncated) {
+      const loaded = withFile(name, bytes, (n, nl, b, bl) =>
+        exports.velmo_load_colours(n, nl, b, bl, truncated ? 1 : 0)) === 0;
+      return { loaded, note: message() };
+    },
+    // A teacher's examples in the place of "colorpre": the same.
+    loadExamples(name, bytes, truncated) {
+      const loaded = withFile(name, bytes, (n, nl, b, bl) =>
+        exports.velmo_load_examples(n, nl, b, bl, truncated ? 1 : 0)) === 0;
+      return { loaded, note: message() };
+    },
+    // The page has dropped the teacher's examples: the note for the user.
+    examplesDropped() {
+      exports.velmo_examples_dropped();
+      return message();
+    },
     // Keeps a file the user picked as the teacher's "retos": '' when it did, else why not.
     loadChallenges: (bytes, truncated) =>
       loadFile(exports.velmo_load_challenges, bytes, truncated),

@@ -4,13 +4,19 @@ keyboard, by the elements' state and by the pixels on the screen.
 Usage: page_test.py <site folder> [folder for the screenshots]
 """
 import base64
+import gzip
+import json
 import math
 import os
 import pathlib
+import re
+import shutil
 import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
+import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -22,6 +28,24 @@ from browser import Screen, control, open_page, wait_for
 SITE = None
 SHOTS = None
 SERVER = None
+FIRST_FRAME = "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)"
+ASSETS = pathlib.Path(__file__).resolve().parent.parent.parent / 'assets'
+# The controls that show a picture, and its drawing.
+PICTURES = [('Command1', 'command1'), ('Command2', 'command2'), ('Command3', 'command3'),
+            ('Command4', 'command4'), ('Command5', 'command5'), ('Command6', 'command6'),
+            ('Image1', 'eye'), ('Image2', 'eye'), ('Image3', 'close')]
+
+
+def xpm_pixels(path):
+    """The drawing's pixels, row by row, as '#rrggbb', or None where it is transparent."""
+    rows = re.findall(r'"([^"]*)"', path.read_text(encoding='ascii'))
+    width, height, colours, per_pixel = (int(n) for n in rows[0].split()[:4])
+    table = {}
+    for row in rows[1:1 + colours]:
+        value = re.search(r'\bc\s+(\S+)', row[per_pixel:]).group(1)
+        table[row[:per_pixel]] = None if value.lower() == 'none' else value.lower()
+    return [[table[row[x:x + per_pixel]] for x in range(0, width * per_pixel, per_pixel)]
+            for row in rows[1 + colours:1 + colours + height]]
 
 
 def setUpModule():
@@ -109,6 +133,47 @@ class Page(unittest.TestCase):
     def stored(self):
         return self.js('return localStorage.getItem("velmo/colora");')
 
+    def load(self, path, answer=None, field='velmo-file'):
+        """Picks a file to load; answers the question the page asks first: True, False or the
+        key that closes the question. Waits for the note that names the file."""
+        self.driver.find_element(By.ID, field).send_keys(str(path))
+        if answer is not None:
+            wait_for(self.driver, 'return document.getElementById("velmo-ask").open')
+            if answer in (True, False):
+                self.driver.find_element(
+                    By.CSS_SELECTOR, '#velmo-ask button[value="%s"]' % ('yes' if answer else 'no')
+                ).click()
+            else:
+                ActionChains(self.driver).send_keys(answer).perform()
+        wait_for(self.driver, 'return [...document.querySelectorAll("#velmo-notes span")]'
+                 f'.some((n) => n.textContent.includes({"«" + path.name + "»"!r}))')
+
+    def notes(self):
+        """The notes in the column beside the window, oldest first."""
+        return self.js('return [...document.querySelectorAll("#velmo-notes .velmo-side-note")]'
+                       '.map((n) => n.firstChild.textContent)')
+
+    def canvas_pixels(self, name):
+        """The pixels of the canvas a control shows its picture in, as xpm_pixels gives them."""
+        rows = self.js(
+            'const shown = arguments[0].querySelector("canvas"), c = document.createElement('
+            '"canvas"); c.width = shown.width; c.height = shown.height;'
+            'const d2 = c.getContext("2d"); d2.drawImage(shown, 0, 0);'
+            'const d = d2.getImageData(0, 0, c.width, c.height).data, rows = [];'
+            'for (let y = 0; y < c.height; ++y) { const row = [];'
+            '  for (let x = 0; x < c.width; ++x) { const i = 4 * (y * c.width + x);'
+            '    row.push(d[i + 3] === 0 ? null : "#" + [d[i], d[i + 1], d[i + 2]]'
+            '      .map((v) => v.toString(16).padStart(2, "0")).join("")); }'
+            '  rows.push(row); } return rows;', self.c(name))
+        return rows
+
+    def check_pictures(self, suffix):
+        """Every picture shows its drawing for the page's scale, pixel for pixel."""
+        for name, drawing in PICTURES:
+            with self.subTest(name):
+                self.assertEqual(self.canvas_pixels(name),
+                                 xpm_pixels(ASSETS / f'{drawing}{suffix}.xpm'))
+
 
 class StartUp(Page):
     def test_every_control_lies_on_the_desktops_pixels(self):
@@ -146,8 +211,28 @@ class StartUp(Page):
         self.assertFalse(self.c('Command4').is_enabled())
         self.assertEqual(self.js('return document.activeElement.dataset.name'), 'HScroll1')
         self.assertEqual(self.js('return document.title'), 'Mezcla de colores Velmo')
+        # The program's name heads the page, outside the window, with no title bar to drag.
+        self.assertEqual(self.js('return [...document.querySelectorAll("h1")].map((h) =>'
+                                 '  [h.textContent, !!h.closest(".velmo-frame")])'),
+                         [['Mezcla de colores Velmo', False]])
         self.assertEqual([self.caption(n) for n in ('Label1', 'Label4', 'Label5', 'Label6')],
                          ['0', '0', '0', '0'])
+
+    def test_each_picture_is_its_drawing_pixel_for_pixel(self):
+        self.check_pictures('')
+
+    def test_the_page_with_all_it_loads_is_light(self):
+        # Every file of the site that the browser fetched for the page, gzipped as a server
+        # sends it: a school's network and a pupil's tablet wait for each byte.
+        urls = self.js('return [location.href, ...performance.getEntriesByType("resource")'
+                       '.map((e) => e.name)]')
+        names = {urllib.parse.urlsplit(u).path.lstrip('/') or 'index.html'
+                 for u in urls if u.startswith(SERVER.address)}
+        self.assertIn('velmo.wasm', names)
+        weight = sum(len(gzip.compress((SITE / n).read_bytes(), 9)) for n in names)
+        # What the page weighs today, with a little room: whatever makes it grow past that has
+        # to be weighed against the pupils who wait for it.
+        self.assertLessEqual(weight, 120_000, sorted(names))
 
     def test_the_tab_key_follows_the_desktops_order(self):
         order = []
@@ -304,7 +389,7 @@ class Palette(Page):
         note = self.driver.find_element(By.CSS_SELECTOR, '.velmo-note')
         self.assertEqual(note.text, 'no se puede guardar «colora»: '
                                     'el almacenamiento del navegador está lleno')
-        self.assertIn(note.text, self.driver.find_element(By.ID, 'velmo-notes').text)
+        self.assertIn(note.text, self.notes())
         self.assertEqual(self.stored(), None)
         self.assertEqual(self.swatch(0), 'rgb(239, 239, 239)')
         button = self.rect('Command3')
@@ -324,8 +409,7 @@ class Palette(Page):
                 self.driver.find_element(By.ID, 'velmo-file').send_keys(str(folder / name))
                 wait_for(self.driver, 'return document.getElementById("velmo-notes")'
                          f'.textContent.includes({name!r})')
-                notes = self.driver.find_element(By.ID, 'velmo-notes').text
-                self.assertIn(note, notes.splitlines()[-1])
+                self.assertIn(note, self.notes()[-1])
                 self.assertEqual(self.swatch(0), first)
         self.assertEqual(self.stored(), ' 10, 20, 30\n 40, 50, 60', 'kept byte for byte')
         # The download hands over the stored bytes as they are.
@@ -344,38 +428,234 @@ class Palette(Page):
                  '.textContent.includes("veintidos")')
         self.c('Label7(0)').send_keys(Keys.END, Keys.LEFT, Keys.LEFT)
         self.assertEqual(self.js('return document.activeElement.dataset.name'), 'Label7(19)')
-        self.driver.find_element(By.ID, 'velmo-file').send_keys(str(folder / 'tres'))
-        wait_for(self.driver, 'return document.getElementById("velmo-notes")'
-                 '.textContent.includes("tres")')
+        self.load(folder / 'tres', answer=True)  # in the place of the 22 saved colours
         stops = self.js('return [...document.querySelectorAll("[data-name^=\'Label7(\']")]'
                         '.filter((e) => e.tabIndex > 0).map((e) => e.dataset.name);')
         self.assertEqual(stops, ['Label7(2)'], 'the last of the colours the file holds')
+
+
+class Loading(Page):
+    """Loading a colour file over saved colours, the notes that follow, a teacher's examples."""
+
+    def lines(self, name, n, first=0):
+        path = self.folder / name
+        path.write_bytes(b''.join(b' %d, 20, 30\r\n' % i for i in range(first, first + n)))
+        return path
+
+    def setUp(self):
+        super().setUp()
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-files-'))
+
+    def test_a_load_over_saved_colours_asks_first_naming_both_counts(self):
+        self.js('localStorage.setItem("velmo/colora", " 1, 2, 3\\r\\n 4, 5, 6\\r\\n")')
+        open_page(self.driver, self.url(), clear=False)
+        two = ' 1, 2, 3\r\n 4, 5, 6\r\n'
+        three = ' 0, 20, 30\r\n 1, 20, 30\r\n 2, 20, 30\r\n'
+        rows = [  # file, lines, the answer, what is asked, the note after it, what is stored
+            ('tres', 3, False, '«tres» trae 3 colores. Si lo cargas, ocuparán el lugar de los 2 '
+             'colores guardados en este navegador. ¿Lo cargas?',
+             'no se ha cargado «tres»: siguen los 2 colores guardados', two),
+            ('tres-esc', 3, Keys.ESCAPE, '«tres-esc» trae 3 colores. Si lo cargas, ocuparán el '
+             'lugar de los 2 colores guardados en este navegador. ¿Lo cargas?',
+             'no se ha cargado «tres-esc»: siguen los 2 colores guardados', two),
+            ('tres-si', 3, True, '«tres-si» trae 3 colores. Si lo cargas, ocuparán el lugar de '
+             'los 2 colores guardados en este navegador. ¿Lo cargas?',
+             '«tres-si» cargado: ahora hay 3 colores guardados', three),
+            # An empty download of a browser that saved nothing: refused, nothing asked.
+            ('vacio', 0, None, None, 'no se ha cargado «vacio»: está vacío, no tiene ningún '
+             'color; los colores guardados siguen como estaban', three),
+        ]
+        for name, n, answer, asked, note, stored in rows:
+            with self.subTest(name):
+                self.js('document.getElementById("velmo-ask").addEventListener("close", () => {'
+                        '  window.velmoAsked = document.getElementById("velmo-ask-text")'
+                        '.textContent; }, { once: true }); window.velmoAsked = null;')
+                self.load(self.lines(name, n), answer)
+                self.assertEqual(self.js('return window.velmoAsked'), asked)
+                self.assertEqual(self.notes()[-1], note)
+                self.assertEqual(self.stored(), stored)
+                self.assertFalse(self.js('return document.getElementById("velmo-ask").open'))
+
+    def test_a_shorter_file_after_a_full_palette_lets_the_pupil_save_again(self):
+        self.load(self.lines('veintidos', 22))
+        self.assertFalse(self.c('Command3').is_enabled(), 'the palette is full')
+        self.load(self.lines('cinco', 5, first=100), answer=True)
+        self.assertTrue(self.c('Command3').is_enabled())
+        self.press('HScroll1', Keys.ARROW_RIGHT * 7)
+        self.click('Command3')
+        self.assertTrue(self.stored().endswith(' 104, 20, 30\r\n 7, 0, 0\r\n'), self.stored())
+        self.assertEqual(self.swatch(5), 'rgb(7, 0, 0)')
+
+    def test_each_note_can_be_closed_and_the_oldest_go(self):
+        for i in range(6):
+            self.load(self.lines(f'nota{i}', 0))  # each one refused, with a note
+        notes = self.notes()
+        self.assertEqual([n.split('»')[0] for n in notes], ['no se ha cargado «nota2',
+                                                            'no se ha cargado «nota3',
+                                                            'no se ha cargado «nota4',
+                                                            'no se ha cargado «nota5'])
+        close = self.driver.find_elements(By.CSS_SELECTOR, '#velmo-notes .velmo-side-close')
+        self.assertEqual(close[1].get_attribute('aria-label'), 'Cerrar este aviso')
+        close[1].click()
+        self.assertEqual(self.notes(), [notes[0], notes[2], notes[3]])
+        self.assertEqual(self.js('return document.activeElement.closest(".velmo-side-note")'
+                                 '.firstChild.textContent'), notes[2], 'the focus goes on')
+        for button in self.driver.find_elements(By.CSS_SELECTOR, '#velmo-notes button'):
+            button.click()
+        self.assertEqual(self.notes(), [])
+        self.assertFalse(self.driver.find_element(By.ID, 'velmo-notes').is_displayed())
+
+    def test_a_teachers_examples_stand_for_the_built_in_ones_until_dropped(self):
+        back = self.driver.find_element(By.ID, 'velmo-builtin-examples')
+        self.assertFalse(back.is_displayed())
+        teachers = [f'rgb({i}, 20, 30)' for i in range(50, 61)]
+        self.load(self.lines('cinco.txt', 5), field='velmo-examples-file')
+        self.assertEqual(self.notes()[-1], 'no se han cargado los ejemplos de «cinco.txt»: solo '
+                         'tiene 5 de las 11 líneas que muestran los ejemplos; los ejemplos '
+                         'siguen como estaban')
+        self.click('Command5')
+        self.assertEqual([self.swatch(i) for i in range(11)], Palette.EXAMPLES)
+        self.load(self.lines('clase3b', 11, first=50), field='velmo-examples-file')
+        self.assertEqual(self.notes()[-1], '«clase3b» cargado: «Ejemplos de color» muestra ahora '
+                         'sus 11 colores en lugar de los incorporados')
+        self.assertEqual([self.swatch(i) for i in range(11)], teachers, 'shown at once')
+        # Kept by the browser, as the saved colours are.
+        open_page(self.driver, self.url(), clear=False)
+        self.click('Command5')
+        self.assertEqual([self.swatch(i) for i in range(11)], teachers)
+        back = self.driver.find_element(By.ID, 'velmo-builtin-examples')
+        self.assertTrue(back.is_displayed())
+        back.click()
+        self.assertEqual(self.notes()[-1],
+                         '«Ejemplos de color» vuelve a mostrar los 11 ejemplos incorporados')
+        self.assertEqual([self.swatch(i) for i in range(11)], Palette.EXAMPLES)
+        self.assertFalse(back.is_displayed())
+        self.assertIsNone(self.js('return localStorage.getItem("velmo/colorpre")'))
+
+
+class Installed(Page):
+    """The served page kept by the browser for visits with no network, and installable."""
+
+    def setUp(self):
+        # A server of its own, which the test stops: the network cut.
+        self.server = browser.Server(SITE)
+        self.driver.get(self.server.address + 'index.html')
+        wait_for(self.driver, FIRST_FRAME)
+
+    def tearDown(self):
+        self.server.stop()
+
+    def test_a_second_visit_opens_with_the_network_cut(self):
+        wait_for(self.driver, 'return Velmo.times.kept === true', 30)
+        self.assertEqual(self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})
+                         ['installabilityErrors'], [])
+        manifest = json.loads(self.driver.execute_cdp_cmd('Page.getAppManifest', {})['data'])
+        self.assertEqual([manifest[k] for k in ('name', 'short_name', 'lang', 'display')],
+                         ['Mezcla de colores Velmo', 'Velmo', 'es', 'standalone'])
+        self.server.stop()
+        with self.assertRaises(OSError):
+            urllib.request.urlopen(self.server.address + 'index.html', timeout=2)
+        self.driver.get(self.server.address + 'index.html?retos')
+        wait_for(self.driver, FIRST_FRAME)
+        self.press('HScroll2', Keys.ARROW_RIGHT * 3)
+        self.assertEqual(self.caption('Label2'), '3')
+        self.assertTrue(any(p for row in self.canvas_pixels('Command1') for p in row),
+                        'the pictures are there')
+        self.assertEqual(self.notes(), [])
+
+
+class FromFolder(Page):
+    """index.html opened from a folder, as from a USB stick: the browser fetches nothing beside it."""
+
+    def setUp(self):
+        pass  # each case opens its own folder
+
+    def site_copy(self, leave_out):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-site-')) / 'site'
+        shutil.copytree(SITE, folder)
+        if leave_out:
+            (folder / leave_out).unlink()
+        return folder
+
+    def test_it_opens_the_single_file_or_says_where_it_is(self):
+        self.driver.get((self.site_copy(None) / 'index.html').as_uri())
+        wait_for(self.driver, FIRST_FRAME)
+        self.assertTrue(self.driver.current_url.endswith('/velmo-sin-conexion.html'))
+        self.press('HScroll1', Keys.ARROW_RIGHT * 2)
+        self.assertEqual(self.caption('Label1'), '2')
+
+        self.driver.get((self.site_copy('velmo-sin-conexion.html') / 'index.html').as_uri())
+        wait_for(self.driver, 'return document.querySelectorAll("#velmo-notes span").length > 0')
+        self.assertEqual(self.notes(), [
+            'no se puede abrir el programa: esta página se ha abierto desde una carpeta, donde el '
+            'navegador no deja leer «velmo.wasm»; abra «velmo-sin-conexion.html», que funciona sin '
+            'servidor ni red (en esta carpeta no está: cópiela junto a «index.html»)'])
+
+    def test_a_server_without_the_module_says_so_in_spanish(self):
+        server = browser.Server(self.site_copy('velmo.wasm'))
+        try:
+            self.driver.get(server.address + 'index.html')
+            wait_for(self.driver, 'return document.querySelectorAll("#velmo-notes span").length > 0')
+            self.assertEqual(self.notes(), [
+                'no se puede abrir el programa: el servidor no da «velmo.wasm» (respuesta 404): '
+                'tiene que estar junto a «index.html», con la carpeta «fonts»'])
+        finally:
+            server.stop()
+
+
+class BlockedStorage(Page):
+    """A browser that lets the page keep nothing (storage blocked for the site)."""
+
+    def setUp(self):
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': (
+            'Object.defineProperty(window, "localStorage", { get() {'
+            '  throw new DOMException("blocked", "SecurityError"); } });')})
+        self.driver.get(self.url())
+        wait_for(self.driver, "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)")
+
+    def test_each_warning_is_shown_once(self):
+        self.click('Command3')
+        self.click('Command5')
+        self.click('Command6')
+        self.assertEqual(sorted(self.notes()), [
+            'no se ha guardado el color visto, para no perder los de «colora»',
+            'no se puede leer «colora»: el navegador no deja usar el almacenamiento de esta página'])
 
 
 class Storage(Page):
     """The stored colours across tabs, hand-edited values and files that are not colour files."""
 
     def test_two_tabs_changing_at_once_lose_nothing(self):
-        # Tab B is inside its change of the stored colours for most of a second (it holds the
-        # lock and writes at the end); tab A saves meanwhile: A waits for B and appends its colour
-        # to what B left, instead of B's write throwing A's colour away.
+        # Tab B's change of the stored colours waits for the lock (taken by B itself, for as long
+        # as the test wants); tab A saves meanwhile. When the lock is let go B writes and lets it
+        # go at once, and A's save, next in turn, appends its colour to what B wrote: the lock must
+        # not reach A before B's write does, nor B's write throw A's colour away.
+        def lock_users(n):
+            """Waits until n hold or wait for the lock of the files."""
+            self.js('window.velmoLockUsers = null')
+            wait_for(self.driver, 'navigator.locks.query().then((q) => { window.velmoLockUsers = '
+                     '[...q.held, ...q.pending].filter((l) => l.name === "velmo/files").length; });'
+                     f'return window.velmoLockUsers === {n}')
+
         first = self.driver.current_window_handle
         self.driver.switch_to.new_window('tab')
         try:
             open_page(self.driver, self.url(), clear=False)
-            # B reads what its change starts from, and writes it back with its colour at the end.
+            second = self.driver.current_window_handle
             self.js('navigator.locks.request("velmo/files", () => new Promise((done) => {'
-                    '  window.velmoHolds = true;'
-                    '  const before = localStorage.getItem("velmo/colora") || "";'
-                    '  setTimeout(() => {'
-                    '    localStorage.setItem("velmo/colora", before + " 9, 9, 9\\r\\n");'
-                    '    done(); }, 800); }));')
-            wait_for(self.driver, 'return window.velmoHolds === true')
+                    '  window.velmoLetGo = done; }));'
+                    'const b = new Velmo.Files({});'
+                    'b.exclusive(() => b.replace("colora",'
+                    '  new TextEncoder().encode(" 9, 9, 9\\r\\n")));')
+            lock_users(2)
             self.driver.switch_to.window(first)
             self.press('HScroll1', Keys.ARROW_RIGHT * 5)
             self.click('Command3')
-            wait_for(self.driver, 'return (localStorage.getItem("velmo/colora") || "")'
-                     '.includes(" 5, 0, 0")')
+            lock_users(3)
+            self.driver.switch_to.window(second)
+            self.js('window.velmoLetGo()')
+            self.driver.switch_to.window(first)
+            lock_users(0)
             self.assertEqual(self.stored(), ' 9, 9, 9\r\n 5, 0, 0\r\n')
             self.assertEqual([self.swatch(0), self.swatch(1)], ['rgb(9, 9, 9)', 'rgb(5, 0, 0)'])
         finally:
@@ -416,7 +696,7 @@ class Storage(Page):
                 self.driver.find_element(By.ID, 'velmo-file').send_keys(str(folder / name))
                 wait_for(self.driver, 'return document.getElementById("velmo-notes")'
                          f'.textContent.includes({name!r})')
-                last = self.driver.find_element(By.ID, 'velmo-notes').text.splitlines()[-1]
+                last = self.notes()[-1]
                 self.assertIn('no se ha cargado', last)
                 self.assertIn(why, last)
                 self.assertEqual(self.stored(), ' 1, 2, 3\r\n')
@@ -424,6 +704,17 @@ class Storage(Page):
 
 
 class InformationPanel(Page):
+    def test_closing_gives_the_focus_back_to_the_button_that_opened_it(self):
+        for opener in ('Command1', 'Command2'):
+            for close in (Keys.ENTER, Keys.SPACE):
+                with self.subTest(opener=opener, close=close):
+                    self.c(opener).send_keys(Keys.ENTER)
+                    self.assertTrue(self.c('Text1').is_displayed())
+                    self.c('Image3').send_keys(close)
+                    self.assertFalse(self.c('Text1').is_displayed())
+                    self.assertEqual(self.js('return document.activeElement.dataset.name'),
+                                     opener)
+
     def test_the_panel_covers_the_window_and_closes(self):
         self.click('Command1')
         self.assertTrue(self.c('Text1').is_displayed())
@@ -478,6 +769,9 @@ class Challenges(Page):
             .send_keys(Keys.END, Keys.ENTER).perform()
         self.assertEqual(self.width(), 607, 'the form and the panel beside it')
         self.assertEqual(self.caption('Label8'), 'Primarios y secundarios de la luz')
+        heard = 'return document.querySelector(".velmo-announcer").textContent'
+        self.assertTrue(self.js(heard).startswith(
+            'Retos abiertos. Reto 1 de 10. Consigue este color con las luces, rojo, rojo 255'))
         screen = Screen(self.driver)
         self.assertEqual(screen(431, 132), '#ff0000', 'the first colour to get')
         with tempfile.TemporaryDirectory(prefix='velmo-retos-') as folder:
@@ -504,6 +798,7 @@ class Challenges(Page):
                 for bar, key in keys:
                     self.press(bar, key)
                 self.assertEqual(self.caption('Label16'), '¡Conseguido!')
+                wait_for(self.driver, heard + '.endsWith("Distancia 0.0, ¡Conseguido!")')
                 self.assertFalse(self.c('Label17').is_displayed(), 'no hint once reached')
                 self.assertEqual(self.js('return getComputedStyle(arguments[0]).backgroundColor',
                                          self.c('Label12')), colour)
@@ -529,6 +824,9 @@ class Challenges(Page):
 class HighDensity(Page):
     scale = 2
 
+    def test_each_picture_is_the_drawing_made_for_twice_the_pixels(self):
+        self.check_pictures('_2x')
+
     def test_the_pictures_are_the_drawings_made_for_twice_the_pixels(self):
         self.assertEqual(self.rect('Command1'), [48, 360, 33, 25], 'on the same pixels of the page')
         for name, size in [('Command6', [25, 12]), ('Image2', [62, 62])]:
@@ -540,8 +838,10 @@ class HighDensity(Page):
                                          'return [s.width, s.height].map(parseFloat)', canvas), size)
                 # A picture blown up from its own size has every 2 x 2 block of one colour.
                 finer = self.js(
-                    'const c = arguments[0], d = c.getContext("2d")'
-                    '.getImageData(0, 0, c.width, c.height).data; let n = 0;'
+                    'const shown = arguments[0], c = document.createElement("canvas");'
+                    'c.width = shown.width; c.height = shown.height;'
+                    'const d2 = c.getContext("2d"); d2.drawImage(shown, 0, 0);'
+                    'const d = d2.getImageData(0, 0, c.width, c.height).data; let n = 0;'
                     'const at = (x, y) => d.slice(4 * (y * c.width + x), 4 * (y * c.width + x) + 4)'
                     '.join();'
                     'for (let y = 0; y + 1 < c.height; y += 2) for (let x = 0; x + 1 < c.width;'
@@ -838,9 +1138,11 @@ class Sharp:
                 for v in (x, y, w, h):
                     self.assertAlmostEqual(v, round(v), delta=0.05, msg='on whole device pixels')
                 canvas = self.c(name).find_element(By.TAG_NAME, 'canvas')
-                pixels = self.js('const c = arguments[0];'
-                                 'return Array.from(c.getContext("2d")'
-                                 '.getImageData(0, 0, c.width, c.height).data);', canvas)
+                pixels = self.js('const shown = arguments[0], c = document.createElement('
+                                 '"canvas"); c.width = shown.width; c.height = shown.height;'
+                                 'const d = c.getContext("2d"); d.drawImage(shown, 0, 0);'
+                                 'return Array.from(d.getImageData(0, 0, c.width, c.height)'
+                                 '.data);', canvas)
                 box = self.device_rect(name)
                 x, y, w, h = round(x), round(y), round(w), round(h)
                 differ = [(i, j) for j in range(h) for i in range(w)
@@ -849,20 +1151,16 @@ class Sharp:
                           '#%02x%02x%02x' % tuple(pixels[4 * (j * w + i):4 * (j * w + i) + 3])]
                 self.assertEqual(differ[:5], [], 'the screen shows the canvas pixel for pixel')
                 if s in self.DRAWN:
-                    # The drawing made for this scale, as decoded from the page's XPM text.
-                    own = self.js(
-                        'const c = arguments[0], colours = new Set();'
-                        'for (const d of Velmo.drawings.values()) {'
-                        '  if (d.width !== c.width || d.height !== c.height) continue;'
-                        '  const p = d.getContext("2d").getImageData(0, 0, d.width, d.height).data;'
-                        '  for (let i = 0; i < p.length; i += 4) if (p[i + 3] === 255)'
-                        '    colours.add("#" + [p[i], p[i + 1], p[i + 2]]'
-                        '      .map((v) => v.toString(16).padStart(2, "0")).join(""));'
-                        '} return [...colours];', canvas)
+                    # The drawing made for this scale, as its XPM file holds it.
+                    own = set()
+                    for path in ASSETS.glob('*.xpm'):
+                        rows = xpm_pixels(path)
+                        if (len(rows[0]), len(rows)) == (w, h):
+                            own |= {p for row in rows for p in row if p}
                     shown = {'#%02x%02x%02x' % tuple(pixels[i:i + 3])
                              for i in range(0, len(pixels), 4) if pixels[i + 3] == 255}
                     self.assertTrue(own)
-                    self.assertLessEqual(shown, set(own), "the drawing's own colours")
+                    self.assertLessEqual(shown, own, "the drawing's own colours")
 
     def test_at_its_own_size(self):
         self.check_boxes()

@@ -11,6 +11,8 @@ target_compile_definitions(velmo_wasm_gtest PUBLIC GTEST_HAS_PTHREAD=0 GTEST_HAS
   PRIVATE _WASI_EMULATED_GETPID _WASI_EMULATED_SIGNAL _WASI_EMULATED_PROCESS_CLOCKS)
 target_link_libraries(velmo_wasm_gtest PUBLIC wasi-emulated-getpid wasi-emulated-signal
   wasi-emulated-process-clocks)
+# Built as the core is, so that GoogleTest and the tests agree on run-time type information.
+target_compile_options(velmo_wasm_gtest PRIVATE $<$<CONFIG:MinSizeRel>:-fno-rtti>)
 
 add_library(velmo_wasm_test_support STATIC ${PROJECT_SOURCE_DIR}/tests/support/memory_files.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/started_window.cpp)

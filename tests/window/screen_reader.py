@@ -2,9 +2,11 @@
 
 Reads the accessible tree of the program "velmo": the name, role, value and states of a table of
 controls; then moves the red light through the bar's value interface, as a screen reader user may,
-and checks that the change is announced on the bus and read back.
+and checks that the change is announced on the bus and read back; last, opens the window's menu
+from the keyboard and chooses a view with it.
 Run with Debian's python3 (pyatspi); exits 1 on the first wrong answer, naming it.
 """
+import subprocess
 import sys
 import time
 
@@ -173,6 +175,66 @@ def main():
     check(after, controls(app))
     print("screen reader: %d objects at start, one step heard as %d changes and a notification"
           % (len(AT_START), len(changes)))
+    check_menu(app)
+
+
+# The window's menu as a screen reader finds it: each entry's name and whether it is checked (Qt
+# 6.4 gives every entry the role of a plain menu item, and no state of being checkable).
+MENU = [
+    ("Visión normal", True), ("Protanopía", False), ("Deuteranopía", False), ("Tritanopía", False),
+    ("Acromatopsia", False), ("Qué es la visión normal", False), ("Qué es la protanopía", False),
+    ("Qué es la deuteranopía", False), ("Qué es la tritanopía", False),
+    ("Qué es la acromatopsia", False), ("Ampliar", False), ("Reducir", False),
+    ("Tamaño normal", False), ("Pantalla completa", False), ("Retos", False),
+]
+
+
+def open_menu():
+    """Shift + F10 where the focus is; gives the menu's current entry once it has the focus. A
+    popup is no child of the program's on the bus: a screen reader finds it by its focus."""
+    focused = []
+
+    def listen(event):
+        if event.detail1 == 1 and event.source is not None:
+            focused.append(event.source)
+
+    kind = "object:state-changed:focused"
+    pyatspi.Registry.registerEventListener(listen, kind)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(50, lambda: (loop.quit() if any(
+        f.getRoleName().endswith("menu item") for f in focused) else True))
+    GLib.timeout_add(10000, loop.quit)
+    subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(listen, kind)
+    for entry in focused:
+        if entry.getRoleName().endswith("menu item"):
+            return entry
+    fail(f"Shift + F10 gave no menu entry the focus: {[(f.name, f.getRoleName()) for f in focused]}")
+
+
+def check_menu(app):
+    current = open_menu()
+    if current.name != "Visión normal":
+        fail(f"the menu opens with '{current.name}' current, not its first entry")
+    menu = current.parent
+    entries = [e for e in menu if e is not None and e.getRoleName() == "menu item"]
+    said = [(e.name, "checked" in states_of(e)) for e in entries]
+    if said != MENU:
+        fail(f"the menu says {said}")
+    subprocess.run(["xdotool", "key", "Down", "Return"], check=True)
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        note = controls(app).get("Vista, protanopía")
+        if note is not None and "showing" in states_of(note):
+            break
+        time.sleep(0.1)
+    else:
+        fail("choosing Protanopía shows no note of the view")
+    found = controls(app)
+    if "Color visto, rojo oscuro, rojo 128, verde 0, azul 0" not in found:
+        fail("under the view a screen reader no longer hears the true colour")
+    print("screen reader: the menu's %d entries, and a view chosen with the keys" % len(MENU))
 
 
 main()
