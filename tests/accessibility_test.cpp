@@ -174,6 +174,21 @@ TEST(Accessibility, WhatAnActionDidShowsAsANotification) {
                               QString("Color visto, rojo, rojo 255, verde 0, azul 0"), 2000);
 }
 
+// While keys arrive, a step of a bar tells a screen reader its value only: the texts beside it
+// that changed get their new names once the keys rest.
+TEST(Accessibility, TheNamesBesideABarFollowOnceTheKeysRest) {
+    Shown s;
+    QWidget* bar = s.view.widgetOf(s.form.HScroll1);
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(s.form.Label1.spoken(), "Brillo de la luz roja, 2");
+    EXPECT_EQ(s.name(s.form.Label1), "Brillo de la luz roja, 0") << "held while keys may come";
+    EXPECT_EQ(s.spoken(s.form.HScroll1)->valueInterface()->currentValue().toInt(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(s.name(s.form.Label1), QString("Brillo de la luz roja, 2"), 2000);
+    EXPECT_EQ(s.name(s.form.Shape2).toStdString(), s.form.Shape2.spoken());
+}
+
 TEST(Accessibility, TheKeyboardReachesEveryBarAndButtonInOrder) {
     Shown s;
     auto& f = s.form;

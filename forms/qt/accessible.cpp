@@ -280,6 +280,22 @@ QAccessibleInterface* withRole(const QString& className, QObject* object) {
 
 }  // namespace
 
+namespace {
+constexpr const char* kHoldNames = "velmoHoldNames";
+}  // namespace
+
+void syncSpokenName(QWidget& widget, const Control& control) {
+    const QString name = QString::fromStdString(control.spoken());
+    if (widget.accessibleName() == name) return;
+    const QWidget* window = widget.window();
+    if (window && window->property(kHoldNames).toBool() && !widget.hasFocus()) return;
+    widget.setAccessibleName(name);
+}
+
+void holdNames(QWidget& window, bool hold) {
+    window.setProperty(kHoldNames, hold);
+}
+
 void installAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(withRole);

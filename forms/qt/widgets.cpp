@@ -15,6 +15,7 @@
 #include "forms/fonts.h"
 #include "forms/geometry.h"
 #include "forms/pixels.h"
+#include "forms/qt/accessible.h"
 #include "forms/qt/colours.h"
 #include "forms/qt/focus_mark.h"
 #include "forms/qt/fonts.h"
@@ -123,8 +124,7 @@ void syncCommon(QWidget* widget, const Control& control) {
     const QString description = QString::fromStdString(control.description());
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
-    const QString name = QString::fromStdString(control.spoken());
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    syncSpokenName(*widget, control);
 }
 
 void drawBorder(QPainter& painter, const QRect& box, int thickness, const QColor& colour) {

@@ -154,6 +154,11 @@ WindowView::WindowView(Window& window, const Pictures& pictures, std::FILE* erro
     clock_.start();
     announceTimer_.setSingleShot(true);
     connect(&announceTimer_, &QTimer::timeout, this, [this] { announce(); });
+    namesTimer_.setSingleShot(true);
+    connect(&namesTimer_, &QTimer::timeout, this, [this] {
+        holdNames(*this, false);
+        for (auto& [control, view] : views_) syncSpokenName(*view->widget(), *control);
+    });
     // Every key and click counts for the announcements that wait for the input to rest.
     qApp->installEventFilter(this);
     relayout();
@@ -166,6 +171,9 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this) {
         window_.announcements().input(clock_.elapsed());
         announce();
+        // The names of what has no focus wait until the keys rest.
+        holdNames(*this, true);
+        namesTimer_.start(static_cast<int>(Announcements::kQuietMilliseconds));
     }
     return QWidget::eventFilter(watched, event);
 }

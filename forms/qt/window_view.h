@@ -142,6 +142,7 @@ private:
     Note* note_ = nullptr;
     Announcer* announcer_ = nullptr;
     QTimer announceTimer_;
+    QTimer namesTimer_;    // gives the names held back while keys arrive
     QElapsedTimer clock_;  // the announcements' time
     std::vector<std::pair<Control*, ControlView*>> views_;
     std::vector<std::pair<Control*, QWidget*>> keyboard_;  // the keyboard order

@@ -8,6 +8,13 @@
 // of the pointer or a key asks for the lock ahead, and the tab keeps it a moment, so that the
 // click that follows finds it held and changes the file at once; a change that finds it not held
 // runs as soon as it is.
+//
+// Each tab's process reads the storage from a copy of its own, which another tab's write reaches
+// a moment later, on a way of its own: the lock can reach a tab before the write made just before
+// it was let go, and a change from that stale copy would throw the write away. So a tab that
+// wrote counts the change in the storage (after the files) and keeps a lock named after that
+// count while it is open; a tab that takes the lock first waits until its copy holds the highest
+// count the locks name. The locks are one state for every tab of the browser.
 'use strict';
 Velmo.NotBytes = class extends Error {};
 
@@ -21,6 +28,10 @@ Velmo.Files = class {
     this.waiting = [];     // changes that wait for the lock, in order
     this.keepUntil = 0;    // the lock is kept, once held, until this moment
     this.onChange = null;  // after a change that waited: the page shows what it changed
+    this.count = 0;        // changes counted in the storage, as this tab last knew
+    this.wrote = false;    // a file written since the lock was taken
+    /** @type {(() => void) | null} */
+    this.letGoCount = null;  // ends this tab's lock named after its last count
   }
   static key(name) { return 'velmo/' + name; }
   static toBytes(chars) {
@@ -63,6 +74,7 @@ Velmo.Files = class {
   remove(name) {
     try {
       window.localStorage.removeItem(Velmo.Files.key(name));
+      this.wrote ||= this.held;
       return true;
     } catch {
       return false;
@@ -81,6 +93,7 @@ Velmo.Files = class {
   replace(name, bytes) {
     try {
       window.localStorage.setItem(Velmo.Files.key(name), Velmo.Files.toChars(bytes));
+      this.wrote ||= this.held;
       return 0;
     } catch (e) {
       const why = e instanceof DOMException ? e.name : '';
@@ -118,21 +131,87 @@ Velmo.Files = class {
     this.keepUntil = Math.max(this.keepUntil, performance.now() + ms);
     if (this.asked) return;
     this.asked = navigator.locks.request('velmo/files', async () => {
-      this.held = true;
       try {
+        try {
+          await this.catchUp();
+        } catch {
+          // no count to wait for: the change goes on from this tab's copy, as it would unlocked
+        }
+        this.held = true;
         for (;;) {
           while (this.waiting.length > 0) {
             this.waiting.shift()();
             if (this.onChange) this.onChange();
           }
           const left = this.keepUntil - performance.now();
-          if (left <= 0) break;
-          await new Promise((done) => setTimeout(done, left));
+          if (left > 0) {
+            await new Promise((done) => setTimeout(done, left));
+          } else if (this.wrote) {
+            await this.countChange();  // still held: a change meanwhile runs at once
+          } else {
+            break;
+          }
         }
       } finally {
         this.held = false;
         this.asked = null;
       }
+    });
+  }
+
+  static countKey = 'velmo:changes';
+  static countLock = 'velmo/changes/';
+  // The count of changes this tab's copy of the storage holds (0 when it cannot be read).
+  static counted() {
+    try {
+      return Number(window.localStorage.getItem(Velmo.Files.countKey)) || 0;
+    } catch {
+      return 0;
+    }
+  }
+  // Once the lock is taken: waits until this tab's copy of the storage holds the last change
+  // counted, or at most two seconds (the count was cleared from the storage by hand).
+  async catchUp() {
+    const { held = [] } = await navigator.locks.query();
+    const named = held.map((lock) => lock.name || '').filter((name) =>
+      name.startsWith(Velmo.Files.countLock));
+    const last = Math.max(0, ...named.map((name) =>
+      Number(name.slice(Velmo.Files.countLock.length)) || 0));
+    if (Velmo.Files.counted() < last) {
+      await new Promise(/** @param {(value?: void) => void} done */ (done) => {
+        const heard = () => {
+          if (Velmo.Files.counted() < last) return;
+          window.removeEventListener('storage', heard);
+          clearTimeout(late);
+          done();
+        };
+        const late = setTimeout(() => {
+          window.removeEventListener('storage', heard);
+          done();
+        }, 2000);
+        window.addEventListener('storage', heard);
+      });
+    }
+    this.count = Math.max(this.count, last, Velmo.Files.counted());
+  }
+  // Before the lock is let go, after a write: counts it in the storage (behind the files it wrote,
+  // so a tab that holds the count holds them too) and keeps the lock named after the count.
+  async countChange() {
+    this.wrote = false;
+    const count = this.count + 1;
+    try {
+      window.localStorage.setItem(Velmo.Files.countKey, String(count));
+    } catch {
+      return;  // a storage that takes no count: nobody waits for it
+    }
+    this.count = count;
+    await new Promise(/** @param {(value?: void) => void} taken */ (taken) => {
+      navigator.locks.request(Velmo.Files.countLock + count, () => new Promise(
+        /** @param {(value?: void) => void} letGo */ (letGo) => {
+          if (this.letGoCount) this.letGoCount();
+          this.letGoCount = letGo;
+          taken();
+        }));
     });
   }
 };

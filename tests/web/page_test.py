@@ -625,26 +625,36 @@ class Storage(Page):
     """The stored colours across tabs, hand-edited values and files that are not colour files."""
 
     def test_two_tabs_changing_at_once_lose_nothing(self):
-        # Tab B is inside its change of the stored colours for most of a second (it holds the
-        # lock and writes at the end); tab A saves meanwhile: A waits for B and appends its colour
-        # to what B left, instead of B's write throwing A's colour away.
+        # Tab B's change of the stored colours waits for the lock (taken by B itself, for as long
+        # as the test wants); tab A saves meanwhile. When the lock is let go B writes and lets it
+        # go at once, and A's save, next in turn, appends its colour to what B wrote: the lock must
+        # not reach A before B's write does, nor B's write throw A's colour away.
+        def lock_users(n):
+            """Waits until n hold or wait for the lock of the files."""
+            self.js('window.velmoLockUsers = null')
+            wait_for(self.driver, 'navigator.locks.query().then((q) => { window.velmoLockUsers = '
+                     '[...q.held, ...q.pending].filter((l) => l.name === "velmo/files").length; });'
+                     f'return window.velmoLockUsers === {n}')
+
         first = self.driver.current_window_handle
         self.driver.switch_to.new_window('tab')
         try:
             open_page(self.driver, self.url(), clear=False)
-            # B reads what its change starts from, and writes it back with its colour at the end.
+            second = self.driver.current_window_handle
             self.js('navigator.locks.request("velmo/files", () => new Promise((done) => {'
-                    '  window.velmoHolds = true;'
-                    '  const before = localStorage.getItem("velmo/colora") || "";'
-                    '  setTimeout(() => {'
-                    '    localStorage.setItem("velmo/colora", before + " 9, 9, 9\\r\\n");'
-                    '    done(); }, 800); }));')
-            wait_for(self.driver, 'return window.velmoHolds === true')
+                    '  window.velmoLetGo = done; }));'
+                    'const b = new Velmo.Files({});'
+                    'b.exclusive(() => b.replace("colora",'
+                    '  new TextEncoder().encode(" 9, 9, 9\\r\\n")));')
+            lock_users(2)
             self.driver.switch_to.window(first)
             self.press('HScroll1', Keys.ARROW_RIGHT * 5)
             self.click('Command3')
-            wait_for(self.driver, 'return (localStorage.getItem("velmo/colora") || "")'
-                     '.includes(" 5, 0, 0")')
+            lock_users(3)
+            self.driver.switch_to.window(second)
+            self.js('window.velmoLetGo()')
+            self.driver.switch_to.window(first)
+            lock_users(0)
             self.assertEqual(self.stored(), ' 9, 9, 9\r\n 5, 0, 0\r\n')
             self.assertEqual([self.swatch(0), self.swatch(1)], ['rgb(9, 9, 9)', 'rgb(5, 0, 0)'])
         finally:

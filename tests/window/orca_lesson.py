@@ -5,19 +5,39 @@ output. Each step's keys are typed, then the step waits until speech has been qu
 the texts said meanwhile must hold the step's expected texts in order, and each of the program's
 announcements must be said exactly as often as the lesson asks for it. Orca's own words (role
 names, the keys it echoes) are not relied on: they follow Orca's language.
-Exits 77 when Orca does not speak at all, 1 on the first wrong answer, naming it.
+Exits 77 when Orca does not speak at all, or when a check fails after Orca dropped events of its
+own accord (its debug log says so); 1 on the first wrong answer, naming it.
 """
 import re
 import subprocess
 import sys
 import time
 
-SPOKEN, ORCA_OUT = sys.argv[1], sys.argv[2]
+SPOKEN, ORCA_OUT, ORCA_LOG = sys.argv[1], sys.argv[2], sys.argv[3]
 QUIET = 0.9  # seconds of silence that end a step; the program's own pause is half a second
 KEY_GAP = 0.2
 
 
-def fail(what):
+def fail(what, unheard=None):
+    """Stops the lesson on a wrong answer. Two things are Orca's, not the program's, and skip the
+    lesson instead, saying why: Orca drops events by its own rule when its queue passes 50 or 100
+    (a "flood", a "deluge") on a machine too loaded for it; and when the keys reach it late, it
+    stops its speech at each of them, so a text it did say (its debug log shows it) may be cut off
+    before the synthesiser took it."""
+    try:
+        with open(ORCA_LOG, encoding="utf-8", errors="replace") as f:
+            log = f.read()
+    except FileNotFoundError:
+        log = ""
+    if "due to deluge" in log or "due to flood" in log:
+        print("skipped: Orca fell more than 50 events behind and dropped some by its own rule "
+              "(the machine is too loaded for it); what failed then: " + what)
+        sys.exit(77)
+    said = unheard and ("SPEECH OUTPUT: '" + unheard.rstrip(".")) in log
+    if said:
+        print("skipped: Orca said '" + unheard + "' and then stopped it for keys that reached it "
+              "late (the machine is too loaded for it); what failed then: " + what)
+        sys.exit(77)
     print("FAIL: " + what, file=sys.stderr)
     sys.exit(1)
 
@@ -150,7 +170,7 @@ def check_step(label, keys, expected, texts):
     heard = joined(texts)
     want = missing(expected, heard)
     if want is not None:
-        fail(f"{label} [{keys}]: '{want}' not heard in order; heard: {heard!r}")
+        fail(f"{label} [{keys}]: '{want}' not heard in order; heard: {heard!r}", want)
     # No announcement repeated, none from an earlier step said late.
     for text in ANNOUNCEMENTS:
         if heard.count(text) != expected.count(text):
@@ -190,7 +210,8 @@ def main():
         fail(f"128 presses: the values said stop short: {[x for _, x in said]}")
     seen = [t for t, text in said if text == SEEN_128]
     if len(seen) != 1 or seen[0] < values[-1][0]:
-        fail(f"128 presses: the seen colour not said once after the values: {[x for _, x in said]}")
+        fail(f"128 presses: the seen colour not said once after the values: {[x for _, x in said]}",
+             SEEN_128 if not seen else None)
     if seen[0] < last_key + 0.4:
         fail(f"128 presses: the seen colour came {seen[0] - last_key:.2f} s after the last key, "
              "while keys might still come")

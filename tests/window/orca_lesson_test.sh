@@ -40,7 +40,7 @@ if [ "${1:-}" = --inside ]; then
   xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
   orca --debug-file "$scratch/orca.debug" >"$scratch/orca.out" 2>&1 & pids+=($!)
   # Debian's python3, whatever python3 comes first on the PATH.
-  /usr/bin/python3 "$here/orca_lesson.py" "$scratch/spoken.txt" "$scratch/orca.out"
+  /usr/bin/python3 "$here/orca_lesson.py" "$scratch/spoken.txt" "$scratch/orca.out" "$scratch/orca.debug"
   exit
 fi
 
