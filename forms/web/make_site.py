@@ -10,7 +10,9 @@ import hashlib
 import json
 import pathlib
 import re
+import os
 import shutil
+import subprocess
 import sys
 
 from fontTools import subset
@@ -110,6 +112,15 @@ def lean_script(text):
             line = code
         lines.append(line.strip())
     return '\n'.join(lines) + '\n'
+
+
+def minified(script):
+    """The script as Debian's terser makes it smaller: local names shortened and the code
+    compressed, the names the page and its tests use (the properties of `Velmo`) kept. Debian's
+    Node finds terser's own packages in /usr/share/nodejs; another Node is told where they are."""
+    return subprocess.run(['/usr/bin/node', '/usr/bin/terser', '--compress', '--mangle'],
+                          input=script, capture_output=True, text=True, check=True,
+                          env={**os.environ, 'NODE_PATH': '/usr/share/nodejs'}).stdout
 
 
 def page(top, replacements, script_file=None):
@@ -226,7 +237,7 @@ def main():
         ('@ASSETS@', served),
         ('@ICON16@', 'icons/icon16.png'), ('@ICON32@', 'icons/icon32.png')], SCRIPT_FILE)
     (site / 'index.html').write_text(html, encoding='utf-8')
-    (site / SCRIPT_FILE).write_text(script, encoding='utf-8')
+    (site / SCRIPT_FILE).write_text(minified(script), encoding='utf-8')
 
     # The single file: everything inside, since a page opened from a disk may not fetch anything
     # beside it.
