@@ -26,6 +26,7 @@ import browser  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 LIMIT = 'web_limit.html'
+FIRST_FRAME = "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)"
 
 
 def loaded_files(server):
@@ -63,31 +64,38 @@ def sizes(site, names):
 
 
 def first_frame(server, page):
+    """The page's first painted frame and, for the program's page, the first with the drawings
+    made for its scale (at scale 1, the same frame), with its marks."""
     driver = browser.chromium()
     try:
-        browser.open_page(driver, server.address + page, clear=False)
-        frame = driver.execute_script('return Velmo.times.firstFrame')
+        driver.get(server.address + page)
+        browser.wait_for(driver, FIRST_FRAME)
+        if page != LIMIT:
+            browser.wait_for(driver, browser.DRAWN)
+        frame, drawn = driver.execute_script('return [Velmo.times.firstFrame, Velmo.times.drawn]')
         marks = driver.execute_script(
             'return Object.fromEntries(performance.getEntriesByType("mark")'
             '.map((m) => [m.name, m.startTime]))')
     finally:
         browser.quit(driver)
-    return frame, marks
+    return frame, drawn, marks
 
 
 def first_frames(server, runs):
     """The two pages in turn, each in a fresh browser, the one that goes first changing."""
     times = {'index.html': [], LIMIT: []}
+    drawn = []
     marks = []
     for run in range(runs):
         pages = ['index.html', LIMIT] if run % 2 == 0 else [LIMIT, 'index.html']
         for page in pages:
-            frame, page_marks = first_frame(server, page)
+            frame, page_drawn, page_marks = first_frame(server, page)
             times[page].append(frame)
             if page == 'index.html':
+                drawn.append(page_drawn)
                 marks.append(page_marks)
     steps = {name: statistics.median(m[name] for m in marks) for name in marks[0]}
-    return times, steps
+    return times, drawn, steps
 
 
 def bar_changes(server, presses):
@@ -114,6 +122,9 @@ def main():
     shutil.copytree(site, served)
     shutil.copyfile(HERE / LIMIT, served / LIMIT)
     server = browser.Server(served)
+    # Other work on the machine changes every time: its load is told with the figures.
+    print('load average at the start: ' + ' '.join(f'{n:.1f}' for n in os.getloadavg()) +
+          f' ({os.cpu_count()} cores)')
     try:
         names = loaded_files(server)
         rows = sizes(served, names)
@@ -124,7 +135,7 @@ def main():
         packed = sum(r[2] for r in loaded)
         print(f'{"index.html with all it loads":36} {plain:8} bytes {packed:8} gzipped')
 
-        times, steps = first_frames(server, runs)
+        times, drawn, steps = first_frames(server, runs)
         page, limit = (statistics.median(times[p]) for p in ('index.html', LIMIT))
         print(f'first painted frame, {runs} fresh browsers each, {cores} cores:')
         for name in ('index.html', LIMIT):
@@ -132,11 +143,14 @@ def main():
             print(f'  {name:16} median {statistics.median(t):6.1f} ms '
                   f'({min(t):.1f} to {max(t):.1f})')
         print(f'  ratio of the medians: {page / limit:.2f}')
+        print(f'  index.html with the drawings made for its scale: median '
+              f'{statistics.median(drawn):.1f} ms, {statistics.median(drawn) / limit:.2f} x the limit')
         print('  the page\'s steps (medians): ' +
               ', '.join(f'{name} {t:.1f} ms' for name, t in steps.items()))
         median, low, high = bar_changes(server, 40)
         print(f'one bar change, key to painted frame, 40 presses: median {median:.1f} ms '
               f'({low:.1f} to {high:.1f})')
+        print('load average at the end: ' + ' '.join(f'{n:.1f}' for n in os.getloadavg()))
     finally:
         server.stop()
         shutil.rmtree(folder, ignore_errors=True)

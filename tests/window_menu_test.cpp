@@ -101,6 +101,23 @@ TEST(WindowMenu, TheKeysOpenItOnItsFirstEntryWithTheProgramsEntriesAndMarks) {
     }
 }
 
+TEST(WindowMenu, HomeAndEndReachTheFirstAndTheLastEntry) {
+    Shown s;
+    QString afterEnd, afterHome;
+    const Seen seen = whileOpen([&] { menuKey(s, Qt::SHIFT | Qt::Key_F10); },
+                                [&](QMenu& menu) {
+                                    QTest::keyClick(&menu, Qt::Key_End);
+                                    if (menu.activeAction()) afterEnd = menu.activeAction()->text();
+                                    QTest::keyClick(&menu, Qt::Key_Home);
+                                    if (menu.activeAction())
+                                        afterHome = menu.activeAction()->text();
+                                    menu.close();
+                                });
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(afterEnd, QStringLiteral("Retos"));
+    EXPECT_EQ(afterHome, QStringLiteral("Visión normal"));
+}
+
 TEST(WindowMenu, ARightClickOnAnyControlOpensTheWindowsMenuNotTheToolkitsOwn) {
     Shown s;
     QTest::mouseClick(s.view.widgetOf(s.form.Command1), Qt::LeftButton);  // the text box shows

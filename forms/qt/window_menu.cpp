@@ -1,8 +1,11 @@
 // The window's context menu on the desktop: the entries the program describes, shown as a Qt
 // menu on a right click, the Menu key or Shift + F10.
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -11,6 +14,33 @@
 
 namespace forms::qt {
 
+namespace {
+
+// Qt's menu takes Home and End only when it scrolls; a keyboard user expects them to reach the
+// first and the last entry, as the page's menu does.
+class WindowMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool home = event->key() == Qt::Key_Home, end = event->key() == Qt::Key_End;
+        if ((home || end) && event->modifiers() == Qt::NoModifier) {
+            QList<QAction*> entries = actions();
+            if (end) std::reverse(entries.begin(), entries.end());
+            for (QAction* entry : entries)
+                if (!entry->isSeparator() && entry->isEnabled() && entry->isVisible()) {
+                    setActiveAction(entry);
+                    break;
+                }
+            return;
+        }
+        QMenu::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
 void WindowView::contextMenuEvent(QContextMenuEvent* event) {
     // The Menu key reaches the shortcut; what comes here is the pointer's, from any control
     // (the bars and the text box pass theirs on).
@@ -18,7 +48,7 @@ void WindowView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void WindowView::showMenu(const QPoint& at, bool fromKeyboard) {
-    QMenu menu(this);
+    WindowMenu menu(this);
     QActionGroup* group = nullptr;
     const auto& items = window_.menu().items();
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -26,9 +26,12 @@ Velmo.fontCss = (font, pixels, narrow = false) => {
 Velmo.textAdvance = (() => {
   /** @type {CanvasRenderingContext2D | null} */
   let context = null;
+  let shown = '';
   return (text, font, pixels, narrow) => {
     context = context || Velmo.context2d(document.createElement('canvas'));
-    context.font = Velmo.fontCss(font, pixels, narrow);
+    // Set only when it changes: the browser reads a font's text again each time it is set.
+    const css = Velmo.fontCss(font, pixels, narrow);
+    if (css !== shown) shown = context.font = css;
     return context.measureText(text).width;
   };
 })();

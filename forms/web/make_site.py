@@ -10,7 +10,9 @@ import hashlib
 import json
 import pathlib
 import re
+import os
 import shutil
+import subprocess
 import sys
 
 from fontTools import subset
@@ -37,6 +39,8 @@ SCRIPTS = ['wasi.js', 'storage.js', 'pictures.js', 'fonts.js', 'scroll_bar.js', 
            'surface.js', 'notes.js', 'tips.js', 'announcer.js', 'menu.js', 'renderer.js',
            'screen.js', 'side.js', 'page.js']
 PICTURES = ['close', 'command1', 'command2', 'command3', 'command4', 'command5', 'command6', 'eye']
+# The served page's scripts after the first, in a file of their own.
+SCRIPT_FILE = 'velmo.js'
 # The program's icon, for the browser's tab, the page's heading and an installed page.
 ICONS = ['icon16', 'icon32', 'icon48', 'icon256']
 
@@ -110,7 +114,19 @@ def lean_script(text):
     return '\n'.join(lines) + '\n'
 
 
-def page(top, replacements):
+def minified(script):
+    """The script as Debian's terser makes it smaller: local names shortened and the code
+    compressed, the names the page and its tests use (the properties of `Velmo`) kept. Debian's
+    Node finds terser's own packages in /usr/share/nodejs; another Node is told where they are."""
+    return subprocess.run(['/usr/bin/node', '/usr/bin/terser', '--compress', '--mangle'],
+                          input=script, capture_output=True, text=True, check=True,
+                          env={**os.environ, 'NODE_PATH': '/usr/share/nodejs'}).stdout
+
+
+def page(top, replacements, script_file=None):
+    """The page's HTML; with `script_file`, its scripts after the window's place go to that file
+    beside it instead (the browser compiles a script file while it reads the page), and the text
+    of the file comes back too."""
     here = top / 'forms' / 'web'
     text = (here / 'index.html.in').read_text(encoding='utf-8')
     script = '\n'.join(lean_script((here / name).read_text(encoding='utf-8')) for name in SCRIPTS)
@@ -122,7 +138,16 @@ def page(top, replacements):
         text = text.replace(key, value)
     left = re.findall(r'@[A-Z0-9_]+@', text)
     assert not left, f'parts of the page left unfilled: {left}'
-    return text
+    if not script_file:
+        return text
+    # The last script of the page, as the file, asked for from the page's head and run once the
+    # page is read, as it would be at the end of the page.
+    start = text.rindex('<script>\n')
+    end = text.index('</script>', start)
+    script = text[start + len('<script>\n'):end]
+    text = text[:start] + text[end + len('</script>\n'):]
+    head = text.index('<style>')
+    return text[:head] + f'<script src="{script_file}" defer></script>\n' + text[head:], script
 
 
 # What an installed page is called and looks like.
@@ -148,7 +173,7 @@ def keep_offline(top, site):
     icons. The version is the files' own bytes, so that a new build replaces what a browser kept."""
     (site / 'velmo.webmanifest').write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
                                             encoding='utf-8')
-    files = (['./', 'index.html', 'velmo.wasm', 'velmo.webmanifest'] +
+    files = (['./', 'index.html', SCRIPT_FILE, 'velmo.wasm', 'velmo.webmanifest'] +
              [f'fonts/{t}' for _, _, _, t in FACES] +
              [f'icons/{name}.png' for name in ICONS])
     digest = hashlib.sha256()
@@ -204,13 +229,15 @@ def main():
                                     '<link rel="manifest" href="velmo.webmanifest">'])
     served = assets(lambda s, png: data_uri('image/png', png) if not s else f'pictures/velmo{s}.png',
                     'service-worker.js')
-    (site / 'index.html').write_text(page(top, [
+    html, script = page(top, [
         ('@HEAD@', links),
         ('@MODULE@', "location.protocol === 'file:' ? Velmo.fromFolder('velmo-sin-conexion.html') "
                      ": Velmo.compile(fetch('velmo.wasm'))"),
         ('@FONT_FACES@', faces),
         ('@ASSETS@', served),
-        ('@ICON16@', 'icons/icon16.png'), ('@ICON32@', 'icons/icon32.png')]), encoding='utf-8')
+        ('@ICON16@', 'icons/icon16.png'), ('@ICON32@', 'icons/icon32.png')], SCRIPT_FILE)
+    (site / 'index.html').write_text(html, encoding='utf-8')
+    (site / SCRIPT_FILE).write_text(minified(script), encoding='utf-8')
 
     # The single file: everything inside, since a page opened from a disk may not fetch anything
     # beside it.

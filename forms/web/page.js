@@ -118,7 +118,8 @@ Velmo.start = async (assets) => {
                'acromatopsia; se ven los colores verdaderos');
   }
   // The window fitted to the viewport, drawn for the screen's device pixels, and again whenever
-  // they change; the first frame comes with the drawings made for them.
+  // they change. The first frame does not wait for the drawings made for them: until they come,
+  // the pictures show the drawings at their own size, made larger.
   const shown = new Velmo.Screen(program, renderer);
   renderer.onWidened = () => shown.place();
   // The drawings for the size the window opens at, on their way while the faces come.
@@ -126,7 +127,6 @@ Velmo.start = async (assets) => {
   pictures.load(program.drawingFor(opening.ratio * opening.zoom));
   await assets.fonts;  // captions are measured in the shipped faces
   shown.watch();
-  await renderer.drawingsShown();
   // What the window's menu asks of the page, as its keys and buttons do.
   Velmo.commands.zoomIn = { run: () => shown.step(+1) };
   Velmo.commands.zoomOut = { run: () => shown.step(-1) };
@@ -142,11 +142,19 @@ Velmo.start = async (assets) => {
   });
   performance.mark('velmo-window');
 
-  // The first frame on the screen, and each input until its frame is painted.
-  // `kept`: the browser keeps what the page needs to open with no network, or cannot.
-  Velmo.times = { firstFrame: null, inputs: [], kept: false };
-  requestAnimationFrame(() => requestAnimationFrame(() => {
-    Velmo.times.firstFrame = performance.now();
+  // The first frame on the screen, the first with the drawings made for its scale, and each
+  // input until its frame is painted. `kept`: the browser keeps what the page needs to open with
+  // no network, or cannot.
+  Velmo.times = { firstFrame: null, drawn: null, inputs: [], kept: false };
+  /** @param {(now: number) => void} then */
+  const painted = (then) => requestAnimationFrame(() => requestAnimationFrame(() =>
+    then(performance.now())));
+  painted((now) => { Velmo.times.firstFrame = now; });
+  // What can wait until the window is whole on the screen: the separator, which takes the
+  // browser a while the first time, and the files kept for visits with no network, which the
+  // browser fetches again.
+  renderer.drawingsShown().then(() => painted((now) => {
+    Velmo.times.drawn = now;
     setTimeout(knowSeparator, 0);
     Velmo.keepOffline(assets.worker);
   }));

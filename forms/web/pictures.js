@@ -98,6 +98,11 @@ Velmo.Pictures = class {
     if (!image || !at) return canvas;
     const [x, y, w, h] = at;
     const exact = w === width && h === height;
+    // Standing in for a drawing on its way, the one at the picture's own size is shown as it
+    // is, made larger by the browser: the quickest way to a first frame.
+    const shown = (from !== suffix || exact) && !recolour && this.transfer(canvas, from, name, w, h);
+    if (shown) return canvas;
+    if (shown === null) return this.shown(name, suffix, width, height, ratio, recolour);
     if (recolour) {
       const drawing = this.recoloured(image, at, recolour);
       const context = Velmo.context2d(canvas);
@@ -106,22 +111,36 @@ Velmo.Pictures = class {
       context.drawImage(drawing, 0, 0, width, height);
       return canvas;
     }
-    const cut = this.bitmaps.get(from);
-    const bitmap = exact && cut && cut.get(name);
-    const renderer = bitmap && canvas.getContext('bitmaprenderer');
-    if (bitmap && renderer) {
-      cut.delete(name);  // a bitmap is shown once; the next time, the picture is drawn
-      renderer.transferFromImageBitmap(bitmap);
-      // Firefox ESR 153 shows the whole sheet for a bitmap cut out of it: then it is drawn.
-      if (canvas.width === width && canvas.height === height) return canvas;
-      this.bitmaps.delete(from);
-      return this.shown(name, suffix, width, height, ratio, recolour);
-    }
     const context = Velmo.context2d(canvas);
     context.imageSmoothingEnabled = !exact;
     context.imageSmoothingQuality = 'high';
     context.drawImage(image, x, y, w, h, 0, 0, width, height);
     return canvas;
+  }
+
+  /**
+   * Shows on `canvas` the bitmap cut for picture `name` from the sheet of `suffix`, a drawing of
+   * `width` x `height` pixels, if it is still there: a bitmap is shown once, with no drawing
+   * context, and the next time the picture is drawn. False when there is none; null when the
+   * canvas cannot show it, and so can no longer be drawn on either.
+   * @param {HTMLCanvasElement} canvas
+   * @param {string} suffix
+   * @param {string} name
+   * @param {number} width
+   * @param {number} height
+   * @returns {boolean | null}
+   */
+  transfer(canvas, suffix, name, width, height) {
+    const cut = this.bitmaps.get(suffix);
+    const bitmap = cut && cut.get(name);
+    const renderer = bitmap && canvas.getContext('bitmaprenderer');
+    if (!cut || !bitmap || !renderer) return false;
+    cut.delete(name);
+    renderer.transferFromImageBitmap(bitmap);
+    // Firefox ESR 153 shows the whole sheet for a bitmap cut out of it: then it is drawn.
+    if (canvas.width === width && canvas.height === height) return true;
+    this.bitmaps.delete(suffix);
+    return null;
   }
 
   /**

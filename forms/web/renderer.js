@@ -136,11 +136,13 @@ Velmo.Renderer = class {
       Object.assign(view.state, change);
       this.show(view, change);
     }
+    announcer.apply(frame, () => this.update());
+    // Last, once every element is as the frame says: the surface's text asks for the page's
+    // style, a note's size and the focus for its layout, which the browser then works out once.
     if (frame.surface) surface.paint(frame.surface);
     if (frame.notices) notes.tell(frame.notices, (i) => this.cssRect(this.views[i].state.rect),
       this.onNotice);
     keyboard.apply(frame);
-    announcer.apply(frame, () => this.update());
     if (frame.window && this.onRescaled) this.onRescaled();
     if (widened && !frame.window && this.onWidened) this.onWidened();
   }
@@ -455,17 +457,19 @@ Velmo.Renderer = class {
    * one by one, so that at some scales it is a pixel larger than the drawing's own length.
    * @param {string} name
    * @param {number[] | null} box
+   * @returns {{element: HTMLElement, width: number, height: number}} and its device pixels
    */
   picture(name, box = null) {
     const suffix = this.drawing.suffix;
     const size = this.pictures.size(name, suffix);
-    if (!size) return document.createElement('span');
+    if (!size) return { element: document.createElement('span'), width: 0, height: 0 };
     if (!this.pictures.ready(suffix)) this.awaitDrawings(suffix);
     const [width, height] = box || size.map((side) => this.program.shownSide(side));
     // In the window's colours, through the module's one rule.
     const shown = this.filtered ? (/** @type {number} */ word) => this.program.screenColour(word)
       : null;
-    return this.pictures.shown(name, suffix, width, height, this.scale.ratio, shown);
+    return { element: this.pictures.shown(name, suffix, width, height, this.scale.ratio, shown),
+      width, height };
   }
 
   /**
@@ -515,11 +519,11 @@ Velmo.Renderer = class {
       `${name}${this.drawing.suffix}@${this.scale.ratio * this.scale.zoom}:${this.colourRevision}`;
     if (drawn && view.drawn !== drawn) {
       view.drawn = drawn;
-      const picture = this.picture(name, state.kind === 'picture' ? [w, h] : null);
+      const { element: picture, width: pw, height: ph } =
+        this.picture(name, state.kind === 'picture' ? [w, h] : null);
       if (state.kind === 'button' && picture instanceof HTMLCanvasElement) {
         // Centred on whole device pixels, inside the button's border.
         const line = this.scale.line;
-        const [pw, ph] = [picture.width, picture.height];
         Object.assign(picture.style, { left: this.css(Math.floor((w - pw) / 2) - line),
           top: this.css(Math.floor((h - ph) / 2) - line) });
       }

@@ -126,7 +126,7 @@ Velmo.Screen = class {
   align() {
     const ratio = Velmo.Screen.ratio();
     const style = this.client.style;
-    style.marginLeft = style.marginTop = '0px';
+    if (style.marginLeft || style.marginTop) style.marginLeft = style.marginTop = '';
     const r = this.client.getBoundingClientRect();
     const off = (/** @type {number} */ at) => (Math.round(at * ratio) - at * ratio) / ratio;
     style.marginLeft = off(r.left + window.scrollX) + 'px';

@@ -34,6 +34,10 @@ Velmo.Surface = class {
     const { width, height, back, font } = this.window;
     c.fillStyle = Velmo.colour(back);
     c.fillRect(0, 0, width, height);
+    c.textBaseline = 'alphabetic';
+    // The face is set, and its ascent measured, only when it changes: the captions come in two.
+    let shownFont = '';
+    let ascent = 0;
     for (const [kind, word, x, y, a, b, ...sides] of ops) {
       c.fillStyle = Velmo.colour(word);
       if (kind === 'fill') {
@@ -44,9 +48,12 @@ Velmo.Surface = class {
         for (let i = 0; i < boxes.length; i += 4)
           c.fillRect(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
       } else {
-        c.font = Velmo.fontCss({ ...font, bold: kind === 'bold' }, font.pixels);
-        c.textBaseline = 'alphabetic';
-        const ascent = Math.round(c.measureText(a).fontBoundingBoxAscent);
+        const css = Velmo.fontCss({ ...font, bold: kind === 'bold' }, font.pixels);
+        if (css !== shownFont) {
+          shownFont = c.font = css;
+          // The face's own ascent, whatever the text: the faces hold every character shown.
+          ascent = Math.round(c.measureText(a).fontBoundingBoxAscent);
+        }
         c.fillText(a, x, y + ascent);
       }
     }

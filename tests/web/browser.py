@@ -121,13 +121,17 @@ def quit(driver):
         shutil.rmtree(driver.profile, ignore_errors=True)
 
 
+# The window is on the screen with the drawings made for its scale.
+DRAWN = "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.drawn)"
+
+
 def open_page(driver, url, clear=True):
     """Loads the page and waits until the window is drawn; clears the stored colours first."""
     driver.get(url)
     if clear:
         driver.execute_script('localStorage.clear()')
         driver.get(url)
-    wait_for(driver, "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)")
+    wait_for(driver, DRAWN)
 
 
 def wait_for(driver, script, timeout=10):

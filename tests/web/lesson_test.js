@@ -75,7 +75,7 @@ const openWindow = async (ratio = 1) => {
   await page.evaluate(() => localStorage.clear());
   await page.goto(address + 'index.html');
   await page.waitForFunction(() => typeof Velmo !== 'undefined' && Velmo.times &&
-    Velmo.times.firstFrame);
+    Velmo.times.drawn);
   await page.keyboard.down('Control');
   await page.keyboard.press('0');
   await page.keyboard.up('Control');

@@ -23,12 +23,11 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from browser import Screen, control, open_page, wait_for
+from browser import DRAWN, Screen, control, open_page, wait_for
 
 SITE = None
 SHOTS = None
 SERVER = None
-FIRST_FRAME = "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)"
 ASSETS = pathlib.Path(__file__).resolve().parent.parent.parent / 'assets'
 # The controls that show a picture, and its drawing.
 PICTURES = [('Command1', 'command1'), ('Command2', 'command2'), ('Command3', 'command3'),
@@ -540,7 +539,7 @@ class Installed(Page):
         # A server of its own, which the test stops: the network cut.
         self.server = browser.Server(SITE)
         self.driver.get(self.server.address + 'index.html')
-        wait_for(self.driver, FIRST_FRAME)
+        wait_for(self.driver, DRAWN)
 
     def tearDown(self):
         self.server.stop()
@@ -556,7 +555,7 @@ class Installed(Page):
         with self.assertRaises(OSError):
             urllib.request.urlopen(self.server.address + 'index.html', timeout=2)
         self.driver.get(self.server.address + 'index.html?retos')
-        wait_for(self.driver, FIRST_FRAME)
+        wait_for(self.driver, DRAWN)
         self.press('HScroll2', Keys.ARROW_RIGHT * 3)
         self.assertEqual(self.caption('Label2'), '3')
         self.assertTrue(any(p for row in self.canvas_pixels('Command1') for p in row),
@@ -579,7 +578,7 @@ class FromFolder(Page):
 
     def test_it_opens_the_single_file_or_says_where_it_is(self):
         self.driver.get((self.site_copy(None) / 'index.html').as_uri())
-        wait_for(self.driver, FIRST_FRAME)
+        wait_for(self.driver, DRAWN)
         self.assertTrue(self.driver.current_url.endswith('/velmo-sin-conexion.html'))
         self.press('HScroll1', Keys.ARROW_RIGHT * 2)
         self.assertEqual(self.caption('Label1'), '2')
@@ -611,7 +610,7 @@ class BlockedStorage(Page):
             'Object.defineProperty(window, "localStorage", { get() {'
             '  throw new DOMException("blocked", "SecurityError"); } });')})
         self.driver.get(self.url())
-        wait_for(self.driver, "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)")
+        wait_for(self.driver, DRAWN)
 
     def test_each_warning_is_shown_once(self):
         self.click('Command3')
