@@ -479,7 +479,7 @@ Velmo.Renderer = class {
    */
   awaitDrawings(suffix) {
     if (this.drawingsDue) return;
-    this.drawingsDue = this.pictures.load(suffix).then(() => {
+    this.drawingsDue = this.pictures.load(suffix).then((shown) => {
       this.drawingsDue = null;
       // The scale changed while they came: the drawings of the scale shown now are the ones due.
       const now = this.drawing.suffix;
@@ -487,6 +487,9 @@ Velmo.Renderer = class {
         this.awaitDrawings(now);
         return;
       }
+      // A sheet that cannot be shown (the page offline without it, say) leaves the stand-ins:
+      // drawing the pictures again would ask for it again at once, for ever, the page frozen.
+      if (!shown && now === suffix) return;
       for (const view of this.views) {
         if (view && view.drawn) {
           view.drawn = undefined;

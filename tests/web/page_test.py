@@ -826,6 +826,23 @@ class HighDensity(Page):
     def test_each_picture_is_the_drawing_made_for_twice_the_pixels(self):
         self.check_pictures('_2x')
 
+    def test_a_server_without_the_sheets_of_drawings_shows_the_drawings_made_bigger(self):
+        # As a page offline that the browser kept without them: it opens and answers.
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='velmo-site-'))
+        shutil.copytree(SITE, folder / 'site', ignore=shutil.ignore_patterns('velmo_*x.png'))
+        server = browser.Server(folder / 'site')
+        self.driver.set_page_load_timeout(30)  # a frozen page fails here, not at ctest's timeout
+        try:
+            open_page(self.driver, server.address + 'index.html')
+            self.zoom_keys('0')
+            self.assertTrue(self.c('Command1').find_elements(By.TAG_NAME, 'canvas'))
+            self.press('HScroll1', Keys.ARROW_RIGHT * 2)
+            self.assertEqual(self.caption('Label1'), '2')
+        finally:
+            self.driver.set_page_load_timeout(300)
+            server.stop()
+            shutil.rmtree(folder, ignore_errors=True)
+
     def test_the_pictures_are_the_drawings_made_for_twice_the_pixels(self):
         self.assertEqual(self.rect('Command1'), [48, 360, 33, 25], 'on the same pixels of the page')
         for name, size in [('Command6', [25, 12]), ('Image2', [62, 62])]:
