@@ -13,6 +13,9 @@ Velmo.Pictures = class {
     this.loading = new Map();
     /** @type {Map<string, HTMLImageElement>} */
     this.decoded = new Map();
+    // The sheets that could not be fetched or decoded: asked for once only.
+    /** @type {Set<string>} */
+    this.unshown = new Set();
     // Bitmaps cut from each decoded sheet, by picture: each is shown once as it is, with no
     // drawing context, which is the quickest way to the first frame.
     /** @type {Map<string, Map<string, ImageBitmap>>} */
@@ -37,6 +40,9 @@ Velmo.Pictures = class {
   /** @param {string} suffix */
   ready(suffix) { return this.decoded.has(suffix); }
 
+  /** @param {string} suffix */
+  failed(suffix) { return this.unshown.has(suffix); }
+
   /**
    * The drawing's size in its own pixels, [width, height], or null when there is none.
    * @param {string} name
@@ -52,12 +58,12 @@ Velmo.Pictures = class {
    * @returns {Promise<boolean>}
    */
   async decode(suffix) {
-    if (!this.sheets[suffix]) return false;
     const image = new Image();
-    image.src = this.sheets[suffix].src;
     try {
+      image.src = this.sheets[suffix].src;
       await image.decode();
     } catch {
+      this.unshown.add(suffix);
       return false;
     }
     const cut = new Map();

@@ -463,7 +463,9 @@ Velmo.Renderer = class {
     const suffix = this.drawing.suffix;
     const size = this.pictures.size(name, suffix);
     if (!size) return { element: document.createElement('span'), width: 0, height: 0 };
-    if (!this.pictures.ready(suffix)) this.awaitDrawings(suffix);
+    // Not for a sheet that could not be shown: asked again at once, it would fail at once, and
+    // the pictures drawn again would ask again, for ever, with the page frozen.
+    if (!this.pictures.ready(suffix) && !this.pictures.failed(suffix)) this.awaitDrawings(suffix);
     const [width, height] = box || size.map((side) => this.program.shownSide(side));
     // In the window's colours, through the module's one rule.
     const shown = this.filtered ? (/** @type {number} */ word) => this.program.screenColour(word)
@@ -479,7 +481,10 @@ Velmo.Renderer = class {
    */
   awaitDrawings(suffix) {
     if (this.drawingsDue) return;
-    this.drawingsDue = this.pictures.load(suffix).then((shown) => {
+    this.drawingsDue = this.pictures.load(suffix).then(async (shown) => {
+      // A sheet that cannot be shown (the page offline without it, say): the pictures are drawn
+      // again with the stand-ins, which need the drawings at their own size.
+      if (!shown) await this.pictures.load('');
       this.drawingsDue = null;
       // The scale changed while they came: the drawings of the scale shown now are the ones due.
       const now = this.drawing.suffix;
@@ -487,9 +492,6 @@ Velmo.Renderer = class {
         this.awaitDrawings(now);
         return;
       }
-      // A sheet that cannot be shown (the page offline without it, say) leaves the stand-ins:
-      // drawing the pictures again would ask for it again at once, for ever, the page frozen.
-      if (!shown && now === suffix) return;
       for (const view of this.views) {
         if (view && view.drawn) {
           view.drawn = undefined;

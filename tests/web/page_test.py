@@ -835,7 +835,8 @@ class HighDensity(Page):
         try:
             open_page(self.driver, server.address + 'index.html')
             self.zoom_keys('0')
-            self.assertTrue(self.c('Command1').find_elements(By.TAG_NAME, 'canvas'))
+            self.assertTrue(any(p for row in self.canvas_pixels('Command1') for p in row),
+                            'the drawings at their own size stand in')
             self.press('HScroll1', Keys.ARROW_RIGHT * 2)
             self.assertEqual(self.caption('Label1'), '2')
         finally:
