@@ -75,8 +75,27 @@ Velmo.keepOffline = (worker) => {
     return;
   }
   navigator.serviceWorker.register(worker).then(() => navigator.serviceWorker.ready)
-    .then(kept, kept);
+    .then(Velmo.keepDrawingsFetched).then(kept, kept);
 };
+
+/**
+ * The drawings this visit fetched before the service worker was there, handed to it to keep, so
+ * that the page opens with no network as sharp as it was shown. Resolves once they are kept (or
+ * after a few seconds, whatever the worker does).
+ * @param {ServiceWorkerRegistration} registration
+ */
+Velmo.keepDrawingsFetched = (registration) => new Promise((resolve) => {
+  const sheets = performance.getEntriesByType('resource').map((entry) => entry.name)
+    .filter((name) => new URL(name).pathname.includes('/pictures/'));
+  if (!registration.active || sheets.length === 0) {
+    resolve(undefined);
+    return;
+  }
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => resolve(undefined);
+  registration.active.postMessage({ keep: sheets }, [channel.port2]);
+  setTimeout(resolve, 5000);
+});
 
 Velmo.start = async (assets) => {
   const files = new Velmo.Files({ colorpre: Velmo.base64Bytes(assets.colorpre) });

@@ -23,6 +23,21 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// The page's first visit fetches the drawings for its screen before this worker is there to
+// keep them: the page then names them, and they are kept as a later visit's would be.
+const isPictures = (address) => {
+  const url = new URL(address, location.href);
+  return url.origin === location.origin && url.pathname.includes('/pictures/');
+};
+self.addEventListener('message', (event) => {
+  const keep = event.data && event.data.keep;
+  if (!Array.isArray(keep)) return;
+  const answer = () => { if (event.ports[0]) event.ports[0].postMessage('kept'); };
+  event.waitUntil(caches.open(KEPT)
+    .then((cache) => cache.addAll(keep.filter((address) => isPictures(String(address)))))
+    .then(answer, answer));
+});
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
@@ -32,7 +47,7 @@ self.addEventListener('fetch', (event) => {
     const kept = await cache.match(request, { ignoreSearch: true });
     if (kept) return kept;
     const response = await fetch(request);
-    if (response.ok && url.pathname.includes('/pictures/')) await cache.put(request, response.clone());
+    if (response.ok && isPictures(request.url)) await cache.put(request, response.clone());
     return response;
   }));
 });

@@ -546,6 +546,17 @@ class Installed(Page):
 
     def test_a_second_visit_opens_with_the_network_cut(self):
         wait_for(self.driver, 'return Velmo.times.kept === true', 30)
+        # The drawings for this screen came before the service worker did; they are kept too.
+        fetched, kept = self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'const sheets = performance.getEntriesByType("resource").map((e) => e.name)'
+            '  .filter((name) => name.includes("/pictures/"));'
+            '(async () => { const kept = [];'
+            '  for (const name of await caches.keys()) { const cache = await caches.open(name);'
+            '    for (const sheet of sheets) if (await cache.match(sheet)) kept.push(sheet); }'
+            '  done([sheets, kept]); })();')
+        self.assertTrue(fetched, 'the window opens at a scale with drawings of its own')
+        self.assertEqual(kept, fetched)
         self.assertEqual(self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})
                          ['installabilityErrors'], [])
         manifest = json.loads(self.driver.execute_cdp_cmd('Page.getAppManifest', {})['data'])
