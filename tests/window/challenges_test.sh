@@ -20,16 +20,11 @@ cd "$work"
 
 "$velmo" --retos 2>"$work/stderr.txt" &
 pid=$!
-win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
+win="$(window_of "$pid")"
 [ -n "$win" ] || fail "no window"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 wait_first_frame
 
-keys() {  # keys KEY...: typed on the keyboard, then a moment for the window to answer
-  xdotool key --delay 15 "$@"
-  sleep 0.3
-  shoot
-}
 expect_width() {  # expect_width PIXELS WHAT: the window's client area, now or soon
   local got
   for _ in $(seq 100); do

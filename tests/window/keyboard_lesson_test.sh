@@ -17,16 +17,11 @@ cd "$work"
 
 "$velmo" 2>"$work/stderr.txt" &
 pid=$!
-win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
+win="$(window_of "$pid")"
 [ -n "$win" ] || fail "no window"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 wait_first_frame
 
-keys() {  # keys KEY...: typed on the keyboard, then a moment for the window to answer
-  xdotool key --delay 15 "$@"
-  sleep 0.3
-  shoot
-}
 # The focus mark on the control whose left edge is at (X, Y): black, then white inside it.
 expect_mark() {  # expect_mark X Y WHAT
   expect_px "$1" "$2" '#000000' "$3: the mark's black ring"

@@ -35,7 +35,7 @@ wait "$pid" 2>/dev/null || true
 "$velmo" 2>"$work/stderr.txt" &
 pid=$!
 
-win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
+win="$(window_of "$pid")"
 [ -n "$win" ] || fail "no window"
 [ "$(xdotool getwindowname "$win")" = "Mezcla de colores Velmo" ] || fail "title"
 info="$(xwininfo -id "$win")"
@@ -137,7 +137,7 @@ for run in "459x496|" "551x596|--escala 150" "459x496|"; do
   # shellcheck disable=SC2086
   "$velmo" $arguments 2>>"$work/stderr.txt" &
   pid=$!
-  win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
+  win="$(window_of "$pid")"
   [ -n "$win" ] || fail "no window with '$arguments'"
   expect_size "$size" "started with '$arguments'"
   kill "$pid"
@@ -148,7 +148,7 @@ done
 # frame centred and on the screen.
 "$velmo" --proyector 2>>"$work/stderr.txt" &
 pid=$!
-win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Mezcla de colores Velmo$' | head -n 1)"
+win="$(window_of "$pid")"
 [ -n "$win" ] || fail "no window with --proyector"
 expect_size "$screen_size" "opened with --proyector"
 expect_state yes "opened with --proyector"

@@ -75,3 +75,11 @@ expect_area() {  # expect_area yes|no X Y WIDTH HEIGHT COLOUR WHAT: the area hol
   done
   fail "$6"
 }
+window_of() {  # window_of PID: the program's window once it shows (nothing after 20 s)
+  timeout 20 xdotool search --sync --onlyvisible --pid "$1" --name '^Mezcla de colores Velmo$' | head -n 1
+}
+keys() {  # keys KEY...: typed on the keyboard, then a moment for the window to answer
+  xdotool key --delay 15 "$@"
+  sleep 0.3
+  shoot
+}
