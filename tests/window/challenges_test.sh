@@ -103,12 +103,6 @@ keys Up Return
 expect_width 607 "opened from the menu"
 expect_px "${target[@]}" '#FF0000' "challenge 1 again, from the start"
 
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""
-if grep -q . "$work/stderr.txt"; then
-  echo "standard error:" >&2
-  cat "$work/stderr.txt" >&2
-  fail "the program said something on standard error"
-fi
+end_program
+! grep -q . "$work/stderr.txt" || fail "the program said something on standard error"
 echo "challenges: a teacher's set played to the end with the keyboard passed"

@@ -119,11 +119,5 @@ expect_px 61 150 "$empty" "swatch 0 after the about text"
 expect_mark 280 372 "the focus back on \"Acerca de Velmo\""
 expect_colora '' "at the end"
 
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""
-if grep -q . "$work/stderr.txt"; then
-  echo "standard error:" >&2
-  cat "$work/stderr.txt" >&2
-fi
+end_program
 echo "keyboard lesson: lights, examples, loading, saving, selecting, deleting and both panels passed"

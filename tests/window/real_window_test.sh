@@ -164,11 +164,5 @@ for _ in $(seq 50); do
 done
 [ "$frame_top" -ge 0 ] || fail "out of --proyector, the frame's top is at y = $frame_top"
 [ "${off#-}" -le 2 ] || fail "out of --proyector, the frame at x = $frame_left is not centred"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""
-if grep -q . "$work/stderr.txt"; then
-  echo "standard error:" >&2
-  cat "$work/stderr.txt" >&2
-fi
+end_program
 echo "real window: title, size, pixels, save, select, delete, zoom, projector and --proyector passed"

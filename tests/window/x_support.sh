@@ -83,3 +83,12 @@ keys() {  # keys KEY...: typed on the keyboard, then a moment for the window to 
   sleep 0.3
   shoot
 }
+end_program() {  # ends the program in `pid` and shows what it said on standard error, if anything
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=""
+  if grep -q . "$work/stderr.txt"; then
+    echo "standard error:" >&2
+    cat "$work/stderr.txt" >&2
+  fi
+}
