@@ -18,6 +18,7 @@ import sys
 from fontTools import subset
 
 import picture_sheets
+import png_files
 
 # The faces the window uses, and the names the page gives them.
 FACES = [
@@ -204,7 +205,8 @@ def main():
                     text_box_characters(top) if source == MONO else unicodes)
     shutil.copyfile(wasm, site / 'velmo.wasm')
     for name in ICONS:
-        shutil.copyfile(top / 'assets' / f'{name}.png', site / 'icons' / f'{name}.png')
+        icon = png_files.read((top / 'assets' / f'{name}.png').read_bytes())
+        (site / 'icons' / f'{name}.png').write_bytes(png_files.write(*icon))
     made = sheets(top / 'assets')
     for suffix, (png, _) in made.items():
         if suffix:

@@ -2,8 +2,8 @@
 by side in one PNG image (a sheet), and where each lies in it. The page shows a picture by copying
 its part of the decoded sheet, so it reads no XPM text while it starts."""
 import re
-import struct
-import zlib
+
+import png_files
 
 
 def read_xpm(text):
@@ -26,36 +26,6 @@ def read_xpm(text):
     return width, height, pixels
 
 
-def _chunk(kind, body):
-    return (struct.pack('>I', len(body)) + kind + body +
-            struct.pack('>I', zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-
-def png(width, height, rows):
-    """An 8-bit PNG of the RGBA rows: indexed when it has 256 colours or fewer, as drawings do."""
-    colours = {}
-    for row in rows:
-        for x in range(0, len(row), 4):
-            colours.setdefault(row[x:x + 4], len(colours))
-    if len(colours) <= 256:
-        # The transparent colours first, so that the transparency chunk stays short.
-        order = sorted(colours, key=lambda c: c[3] == 255)
-        index = {c: i for i, c in enumerate(order)}
-        raw = b''.join(b'\0' + bytes(index[row[x:x + 4]] for x in range(0, len(row), 4))
-                       for row in rows)
-        head = struct.pack('>IIBBBBB', width, height, 8, 3, 0, 0, 0)
-        body = _chunk(b'PLTE', b''.join(c[:3] for c in order))
-        alpha = bytes(c[3] for c in order if c[3] != 255)
-        if alpha:
-            body += _chunk(b'tRNS', alpha)
-    else:
-        raw = b''.join(b'\0' + row for row in rows)
-        head = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
-        body = b''
-    return (b'\x89PNG\r\n\x1a\n' + _chunk(b'IHDR', head) + body +
-            _chunk(b'IDAT', zlib.compress(raw, 9)) + _chunk(b'IEND', b''))
-
-
 def sheet(drawings):
     """One PNG of the drawings (name -> XPM text) in a row, and each one's [x, y, width, height]."""
     read = {name: read_xpm(text) for name, text in drawings.items()}
@@ -68,4 +38,4 @@ def sheet(drawings):
             rows[y][4 * x:4 * (x + w)] = row
         at[name] = [x, 0, w, h]
         x += w
-    return png(width, height, [bytes(r) for r in rows]), at
+    return png_files.write(width, height, [bytes(r) for r in rows]), at
