@@ -29,8 +29,8 @@ target_precompile_headers(velmo_wasm_test_pch PRIVATE <gtest/gtest.h> <algorithm
 include(${CMAKE_CURRENT_LIST_DIR}/wasm_test_names.cmake)
 foreach(name ${VELMO_WASM_TESTS})
   add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/${name}.cpp)
-  target_link_libraries(${name} PRIVATE velmo_ui velmo_challenges velmo_forms_web velmo_wasm_test_support
-    velmo_wasm_gtest velmo_options)
+  target_link_libraries(${name} PRIVATE velmo_web_runtime velmo_ui velmo_challenges velmo_forms_web
+    velmo_wasm_test_support velmo_wasm_gtest velmo_options)
   set_target_properties(${name} PROPERTIES SUFFIX .wasm)
   target_precompile_headers(${name} REUSE_FROM velmo_wasm_test_pch)
   # With an optimisation level on the link line, clang hands each linked module to binaryen's
