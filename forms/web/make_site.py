@@ -27,10 +27,20 @@ FACES = [
     ('Velmo Narrow', 'bold', 'LiberationSansNarrow-Bold.ttf', 'velmo-narrow-bold.woff2'),
     ('Velmo Mono', 'normal', 'LiberationMono-Regular.ttf', 'velmo-mono.woff2'),
 ]
-# The face of the text box only.
-MONO = 'LiberationMono-Regular.ttf'
 FONT_LOADS = ['11px "Velmo Sans"', 'bold 11px "Velmo Sans"', 'bold 13px "Velmo Narrow"',
               '15px "Velmo Mono"']
+# The numbers the window shows: the lights' values, the inks' shares and a challenge's distance,
+# with the user's decimal separator, which the page takes only as a point or a comma.
+NUMBERS = '0123456789.,'
+# Where the texts of each face but the plain one come from. The plain face shows all the page's
+# text; a label's own font is bold for the lights' values, the inks' shares, a set of challenges'
+# name and how close a challenge is, as are the headings drawn on the window; a label's caption
+# that does not fit is drawn in the narrow face, bold or not; the text box shows the theory text
+# or the about text. Each source lends the texts it quotes.
+BOLD_SOURCES = ['challenges/sets.cpp', 'challenges/teacher_file.cpp', 'model/closeness.cpp']
+NARROW_SOURCES = ['model/vision.cpp', 'challenges/session.cpp', 'ui/challenge_panel.cpp',
+                  'model/closeness.cpp']
+MONO_SOURCES = ['ui/info_panel.cpp']
 # The letters of Spanish, beyond those the program's own texts hold, for the names of the files a
 # user picks, which the page's notes repeat.
 SPANISH = 'áéíóúüñÁÉÍÓÚÜÑ¿¡«»ºª€'
@@ -59,12 +69,63 @@ def characters(top):
     return sorted(ord(c) for c in found if ord(c) >= 0x20)
 
 
-def text_box_characters(top):
-    """The characters of the one text box, which shows the theory text or the about text: all
-    that the monospaced face is for."""
-    found = set((top / 'assets' / 'informacion.txt').read_bytes().decode('cp1252'))
-    found |= set((top / 'ui' / 'info_panel.cpp').read_text(encoding='utf-8'))
-    return sorted(ord(c) for c in found | {'\ufffd'} if ord(c) >= 0x20)
+def quoted(source):
+    """The texts a C++ source quotes, its characters' too: what it can show, without its code and
+    its comments. The lines for the preprocessor quote only the names of files."""
+    texts = []
+    comment_or_quote = r'//[^\n]*|/\*.*?\*/|^[ \t]*#[^\n]*|(["\'])((?:\\.|(?!\1)[^\\\n])*)\1'
+    for quote, body in re.findall(comment_or_quote, source, flags=re.S | re.M):
+        if quote:
+            texts.append(re.sub(rb'\\(x[0-9A-Fa-f]{1,2}|[0-7]{1,3}|.)', _escaped,
+                                body.encode('utf-8')).decode('utf-8', 'replace'))
+    return texts
+
+
+def _escaped(match):
+    """The byte a C++ escape stands for; the control characters among them are never shown."""
+    code = match.group(1).decode()
+    if code[0] == 'x':
+        return bytes([int(code[1:], 16)])
+    if code[0] in '01234567':
+        return bytes([int(code, 8)])
+    return b'\0' if code in 'abfnrtv' else code.encode()
+
+
+def shown_in(top, sources, texts=()):
+    """The characters of the texts the sources quote, and of `texts`, that draw something: not
+    the control characters, nor a byte order mark."""
+    found = set(''.join(texts))
+    for name in sources:
+        found |= set(''.join(quoted((top / name).read_text(encoding='utf-8'))))
+    return sorted(ord(c) for c in found if c.isprintable() or c == '\u00a0')
+
+
+def heading(top):
+    """The page's heading, over the window."""
+    text = (top / 'forms' / 'web' / 'index.html.in').read_text(encoding='utf-8')
+    return re.sub(r'<[^>]*>', '', re.search(r'<h1\b.*?</h1>', text, flags=re.S).group())
+
+
+def bold_captions(top):
+    """The captions drawn in bold on the window."""
+    letters = (top / 'ui' / 'letters.h').read_text(encoding='utf-8')
+    rows = re.findall(r'\{"[^"]*", "([^"]*)", [0-9.]+, [0-9.]+, (true|false), (?:true|false)\}',
+                      letters)
+    assert rows, 'the captions drawn on the window are not where they were'
+    return [shown for shown, bold in rows if bold == 'true']
+
+
+def face_characters(top):
+    """The characters each face holds, by the file the page names it: every one it may show."""
+    return {
+        'velmo-sans.woff2': characters(top),
+        'velmo-sans-bold.woff2': shown_in(top, BOLD_SOURCES,
+                                          [heading(top), NUMBERS] + bold_captions(top)),
+        'velmo-narrow-bold.woff2': shown_in(top, NARROW_SOURCES, [' ', NUMBERS]),
+        'velmo-mono.woff2': shown_in(top, MONO_SOURCES,
+                                     [(top / 'assets' / 'informacion.txt').read_bytes()
+                                      .decode('cp1252')]),
+    }
 
 
 def subset_font(source, target, unicodes):
@@ -199,10 +260,9 @@ def main():
         shutil.rmtree(site)  # nothing of an older build stays to be served
     for folder in ('fonts', 'pictures', 'icons'):
         (site / folder).mkdir(parents=True)
-    unicodes = characters(top)
+    held = face_characters(top)
     for _, _, source, target in FACES:
-        subset_font(fonts / source, site / 'fonts' / target,
-                    text_box_characters(top) if source == MONO else unicodes)
+        subset_font(fonts / source, site / 'fonts' / target, held[target])
     shutil.copyfile(wasm, site / 'velmo.wasm')
     for name in ICONS:
         icon = png_files.read((top / 'assets' / f'{name}.png').read_bytes())
