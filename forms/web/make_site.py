@@ -180,6 +180,17 @@ def lean_script(text):
     return '\n'.join(lines) + '\n'
 
 
+def lean_style(text):
+    """The page's style without its comments and the blanks nothing needs: those between lines,
+    around braces and semicolons, after the colon of a declaration, and the last semicolon of a
+    rule. A blank before a colon stays, since there it says "inside": ".a :focus"."""
+    text = re.sub(r'/\*.*?\*/', '', text, flags=re.S)
+    text = re.sub(r'\s*\n\s*', ' ', text)
+    text = re.sub(r'\s*([{};])\s*', r'\1', text)
+    text = re.sub(r'([\w)]): ', r'\1:', text)
+    return text.replace(';}', '}').strip() + '\n'
+
+
 def minified(script):
     """The script as Debian's terser makes it smaller: local names shortened and the code
     compressed, the names the page and its tests use (the properties of `Velmo`) kept. Debian's
@@ -197,8 +208,9 @@ def page(top, replacements, script_file=None):
     text = (here / 'index.html.in').read_text(encoding='utf-8')
     script = '\n'.join(lean_script((here / name).read_text(encoding='utf-8')) for name in SCRIPTS)
     early = lean_script((here / EARLY).read_text(encoding='utf-8'))
-    style = re.sub(r'/\*.*?\*/\n?', '', (here / 'page.css').read_text(encoding='utf-8'),
-                   flags=re.S)
+    if script_file:
+        early = minified(early) + ';'  # the page's own lines follow it in its element
+    style = lean_style((here / 'page.css').read_text(encoding='utf-8'))
     for key, value in [('@STYLE@', style), ('@EARLY@', early), ('@SCRIPT@', script),
                        ('@FONT_LOADS@', json.dumps(FONT_LOADS))] + replacements:
         text = text.replace(key, value)
@@ -250,7 +262,7 @@ def keep_offline(top, site):
                         ("const FILES = ['index.html'];", f'const FILES = {json.dumps(files)};')]:
         assert line in worker, line
         worker = worker.replace(line, value)
-    (site / 'service-worker.js').write_text(worker, encoding='utf-8')
+    (site / 'service-worker.js').write_text(minified(worker), encoding='utf-8')
 
 
 def face(family, weight, url):

@@ -46,6 +46,22 @@ class LeanScript(unittest.TestCase):
                 self.assertEqual(make_site.lean_script(source), left)
 
 
+class LeanStyle(unittest.TestCase):
+    def test_only_the_blanks_nothing_needs_go(self):
+        rows = [  # what, style, what is left
+            ('a comment and the lines', '/* why */\n.a { b: c;\n  d: e; }\n', '.a{b:c;d:e}\n'),
+            ('a blank that says inside', '.a :focus { b: c; }', '.a :focus{b:c}\n'),
+            ('the blanks of a sum and of several values',
+             '.a { margin: calc(-1 * var(--x)) 0; font: bold 8px "A B", sans-serif; }',
+             '.a{margin:calc(-1 * var(--x)) 0;font:bold 8px "A B", sans-serif}\n'),
+            ('the colon of a selector', '.a:not(:disabled) > b { c: d }',
+             '.a:not(:disabled) > b{c:d}\n'),
+        ]
+        for what, style, left in rows:
+            with self.subTest(what):
+                self.assertEqual(make_site.lean_style(style), left)
+
+
 class Faces(unittest.TestCase):
     def test_each_holds_the_characters_it_shows(self):
         held = {face: {chr(c) for c in found}
