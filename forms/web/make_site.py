@@ -16,6 +16,7 @@ import subprocess
 import sys
 
 from fontTools import subset
+from fontTools.ttLib.woff2 import WOFF2FlavorData
 
 import picture_sheets
 import png_files
@@ -133,12 +134,15 @@ def subset_font(source, target, unicodes):
     options.flavor = 'woff2'
     options.layout_features = []
     options.hinting = False  # the browser draws the outlines as they are
-    options.drop_tables += ['FFTM']
+    # With no feature left, the tables of layout change nothing the browser draws.
+    options.drop_tables += ['FFTM', 'GSUB', 'GPOS', 'GDEF']
     options.name_IDs = [0, 1, 2, 13, 14]  # keep the copyright and the licence with the face
     font = subset.load_font(str(source), options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
+    # The widths stored without the left side bearings the outlines already give.
+    font.flavorData = WOFF2FlavorData(transformedTables={'glyf', 'loca', 'hmtx'})
     subset.save_font(font, str(target), options)
 
 
