@@ -59,24 +59,38 @@ ICONS = ['icon16', 'icon32', 'icon48', 'icon256']
 
 def characters(top):
     """Every character the page can show: printable ASCII, the letters of Spanish and whatever
-    else the program's texts hold (the core's sources, the page's own and the theory text, which
-    is Windows-1252)."""
+    else the program's texts hold (the core's sources and the page's own, but for their comments,
+    and the theory text, which is Windows-1252)."""
     found = {chr(c) for c in range(0x20, 0x7F)} | set(SPANISH) | {'\u00a0', '\ufffd'}
     for folder in ['model', 'palette', 'ui', 'forms', 'challenges', 'app/web']:
         for path in (top / folder).rglob('*'):
-            if path.suffix in ('.cpp', '.h', '.js', '.in') and 'qt' not in path.parts:
+            if path.suffix in ('.cpp', '.h', '.js') and 'qt' not in path.parts:
+                found |= set(without_comments(path.read_text(encoding='utf-8')))
+            elif path.suffix == '.in':
                 found |= set(path.read_text(encoding='utf-8'))
     found |= set((top / 'assets' / 'informacion.txt').read_bytes().decode('cp1252'))
     return sorted(ord(c) for c in found if ord(c) >= 0x20)
+
+
+# A comment of C++ or JavaScript, a line for C++'s preprocessor, a text or a character in quotes
+# (the quote, what is inside) or a template of JavaScript, which may hold several lines.
+COMMENT_OR_QUOTE = re.compile(
+    r'//[^\n]*|/\*.*?\*/|^[ \t]*#[^\n]*|(["\'])((?:\\.|(?!\1)[^\\\n])*)\1|`(?:\\.|[^\\`])*`',
+    flags=re.S | re.M)
+
+
+def without_comments(source):
+    """A C++ or JavaScript source without its comments; its texts in quotes stay whole."""
+    return COMMENT_OR_QUOTE.sub(lambda m: '' if m.group().startswith(('//', '/*')) else m.group(),
+                                source)
 
 
 def quoted(source):
     """The texts a C++ source quotes, its characters' too: what it can show, without its code and
     its comments. The lines for the preprocessor quote only the names of files."""
     texts = []
-    comment_or_quote = r'//[^\n]*|/\*.*?\*/|^[ \t]*#[^\n]*|(["\'])((?:\\.|(?!\1)[^\\\n])*)\1'
-    for quote, body in re.findall(comment_or_quote, source, flags=re.S | re.M):
-        if quote:
+    for quote, body in COMMENT_OR_QUOTE.findall(source):
+        if quote:  # C++ has no templates
             texts.append(re.sub(rb'\\(x[0-9A-Fa-f]{1,2}|[0-7]{1,3}|.)', _escaped,
                                 body.encode('utf-8')).decode('utf-8', 'replace'))
     return texts

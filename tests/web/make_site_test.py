@@ -98,6 +98,16 @@ class Faces(unittest.TestCase):
 
 
 class Quoted(unittest.TestCase):
+    def test_a_source_without_comments_keeps_its_texts_whole(self):
+        rows = [  # what, source, what is left
+            ('comments', 'a(); // «why»\n/* ·\n… */b();\n', 'a(); \nb();\n'),
+            ('a comment\'s marks in quotes', 'f("http://x", \'/*\');', 'f("http://x", \'/*\');'),
+            ('a template', 'f(`«${a}» // b\n c`);', 'f(`«${a}» // b\n c`);'),
+        ]
+        for what, source, left in rows:
+            with self.subTest(what):
+                self.assertEqual(make_site.without_comments(source), left)
+
     def test_only_the_texts_in_quotes(self):
         rows = [  # what, C++ source, the texts it quotes
             ('a text and a character', 'f("Reto ", \',\');', ['Reto ', ',']),
