@@ -262,9 +262,10 @@ class StartUp(Page):
                  for u in urls if u.startswith(SERVER.address)}
         self.assertIn('velmo.wasm', names)
         weight = sum(len(gzip.compress((SITE / n).read_bytes(), 9)) for n in names)
-        # What the page weighs today, with a little room: whatever makes it grow past that has
-        # to be weighed against the pupils who wait for it.
-        self.assertLessEqual(weight, 120_000, sorted(names))
+        # No more than the page may weigh with what its service worker keeps besides (which
+        # bench/web_bench.py weighs too): whatever makes it grow past that has to be weighed
+        # against the pupils who wait for it.
+        self.assertLessEqual(weight, 100_000, sorted(names))
 
     def test_the_tab_key_follows_the_desktops_order(self):
         order = []
