@@ -44,7 +44,7 @@ std::string count(int n, std::string_view one, std::string_view many) {
 
 std::optional<ChallengeSet> TeacherSet::set() const {
     if (targets.empty()) return std::nullopt;
-    return ChallengeSet{"Retos de la clase", experiment, targets};
+    return ChallengeSet{kTeacherSetName, experiment, targets};
 }
 
 std::string TeacherSet::message() const {

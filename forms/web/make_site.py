@@ -38,7 +38,7 @@ NUMBERS = '0123456789.,'
 # name and how close a challenge is, as are the headings drawn on the window; a label's caption
 # that does not fit is drawn in the narrow face, bold or not; the text box shows the theory text
 # or the about text. Each source lends the texts it quotes.
-BOLD_SOURCES = ['challenges/sets.cpp', 'challenges/teacher_file.cpp', 'model/closeness.cpp']
+BOLD_SOURCES = ['challenges/sets.h', 'challenges/sets.cpp', 'model/closeness.cpp']
 NARROW_SOURCES = ['model/vision.cpp', 'challenges/session.cpp', 'ui/challenge_panel.cpp',
                   'model/closeness.cpp']
 MONO_SOURCES = ['ui/info_panel.cpp']
