@@ -16,6 +16,7 @@ import subprocess
 import sys
 
 from fontTools import subset
+from fontTools.ttLib.woff2 import WOFF2FlavorData
 
 import picture_sheets
 import png_files
@@ -27,10 +28,20 @@ FACES = [
     ('Velmo Narrow', 'bold', 'LiberationSansNarrow-Bold.ttf', 'velmo-narrow-bold.woff2'),
     ('Velmo Mono', 'normal', 'LiberationMono-Regular.ttf', 'velmo-mono.woff2'),
 ]
-# The face of the text box only.
-MONO = 'LiberationMono-Regular.ttf'
 FONT_LOADS = ['11px "Velmo Sans"', 'bold 11px "Velmo Sans"', 'bold 13px "Velmo Narrow"',
               '15px "Velmo Mono"']
+# The numbers the window shows: the lights' values, the inks' shares and a challenge's distance,
+# with the user's decimal separator, which the page takes only as a point or a comma.
+NUMBERS = '0123456789.,'
+# Where the texts of each face but the plain one come from. The plain face shows all the page's
+# text; a label's own font is bold for the lights' values, the inks' shares, a set of challenges'
+# name and how close a challenge is, as are the headings drawn on the window; a label's caption
+# that does not fit is drawn in the narrow face, bold or not; the text box shows the theory text
+# or the about text. Each source lends the texts it quotes.
+BOLD_SOURCES = ['challenges/sets.cpp', 'challenges/teacher_file.cpp', 'model/closeness.cpp']
+NARROW_SOURCES = ['model/vision.cpp', 'challenges/session.cpp', 'ui/challenge_panel.cpp',
+                  'model/closeness.cpp']
+MONO_SOURCES = ['ui/info_panel.cpp']
 # The letters of Spanish, beyond those the program's own texts hold, for the names of the files a
 # user picks, which the page's notes repeat.
 SPANISH = 'áéíóúüñÁÉÍÓÚÜÑ¿¡«»ºª€'
@@ -50,23 +61,88 @@ ICONS = ['icon16', 'icon32', 'icon48', 'icon256']
 
 def characters(top):
     """Every character the page can show: printable ASCII, the letters of Spanish and whatever
-    else the program's texts hold (the core's sources, the page's own and the theory text, which
-    is Windows-1252)."""
+    else the program's texts hold (the core's sources and the page's own, but for their comments,
+    and the theory text, which is Windows-1252)."""
     found = {chr(c) for c in range(0x20, 0x7F)} | set(SPANISH) | {'\u00a0', '\ufffd'}
     for folder in ['model', 'palette', 'ui', 'forms', 'challenges', 'app/web']:
         for path in (top / folder).rglob('*'):
-            if path.suffix in ('.cpp', '.h', '.js', '.in') and 'qt' not in path.parts:
+            if path.suffix in ('.cpp', '.h', '.js') and 'qt' not in path.parts:
+                found |= set(without_comments(path.read_text(encoding='utf-8')))
+            elif path.suffix == '.in':
                 found |= set(path.read_text(encoding='utf-8'))
     found |= set((top / 'assets' / 'informacion.txt').read_bytes().decode('cp1252'))
     return sorted(ord(c) for c in found if ord(c) >= 0x20)
 
 
-def text_box_characters(top):
-    """The characters of the one text box, which shows the theory text or the about text: all
-    that the monospaced face is for."""
-    found = set((top / 'assets' / 'informacion.txt').read_bytes().decode('cp1252'))
-    found |= set((top / 'ui' / 'info_panel.cpp').read_text(encoding='utf-8'))
-    return sorted(ord(c) for c in found | {'\ufffd'} if ord(c) >= 0x20)
+# A comment of C++ or JavaScript, a line for C++'s preprocessor, a text or a character in quotes
+# (the quote, what is inside) or a template of JavaScript, which may hold several lines.
+COMMENT_OR_QUOTE = re.compile(
+    r'//[^\n]*|/\*.*?\*/|^[ \t]*#[^\n]*|(["\'])((?:\\.|(?!\1)[^\\\n])*)\1|`(?:\\.|[^\\`])*`',
+    flags=re.S | re.M)
+
+
+def without_comments(source):
+    """A C++ or JavaScript source without its comments; its texts in quotes stay whole."""
+    return COMMENT_OR_QUOTE.sub(lambda m: '' if m.group().startswith(('//', '/*')) else m.group(),
+                                source)
+
+
+def quoted(source):
+    """The texts a C++ source quotes, its characters' too: what it can show, without its code and
+    its comments. The lines for the preprocessor quote only the names of files."""
+    texts = []
+    for quote, body in COMMENT_OR_QUOTE.findall(source):
+        if quote:  # C++ has no templates
+            texts.append(re.sub(rb'\\(x[0-9A-Fa-f]{1,2}|[0-7]{1,3}|.)', _escaped,
+                                body.encode('utf-8')).decode('utf-8', 'replace'))
+    return texts
+
+
+def _escaped(match):
+    """The byte a C++ escape stands for; the control characters among them are never shown."""
+    code = match.group(1).decode()
+    if code[0] == 'x':
+        return bytes([int(code[1:], 16)])
+    if code[0] in '01234567':
+        return bytes([int(code, 8)])
+    return b'\0' if code in 'abfnrtv' else code.encode()
+
+
+def shown_in(top, sources, texts=()):
+    """The characters of the texts the sources quote, and of `texts`, that draw something: not
+    the control characters, nor a byte order mark."""
+    found = set(''.join(texts))
+    for name in sources:
+        found |= set(''.join(quoted((top / name).read_text(encoding='utf-8'))))
+    return sorted(ord(c) for c in found if c.isprintable() or c == '\u00a0')
+
+
+def heading(top):
+    """The page's heading, over the window."""
+    text = (top / 'forms' / 'web' / 'index.html.in').read_text(encoding='utf-8')
+    return re.sub(r'<[^>]*>', '', re.search(r'<h1\b.*?</h1>', text, flags=re.S).group())
+
+
+def bold_captions(top):
+    """The captions drawn in bold on the window."""
+    letters = (top / 'ui' / 'letters.h').read_text(encoding='utf-8')
+    rows = re.findall(r'\{"[^"]*", "([^"]*)", [0-9.]+, [0-9.]+, (true|false), (?:true|false)\}',
+                      letters)
+    assert rows, 'the captions drawn on the window are not where they were'
+    return [shown for shown, bold in rows if bold == 'true']
+
+
+def face_characters(top):
+    """The characters each face holds, by the file the page names it: every one it may show."""
+    return {
+        'velmo-sans.woff2': characters(top),
+        'velmo-sans-bold.woff2': shown_in(top, BOLD_SOURCES,
+                                          [heading(top), NUMBERS] + bold_captions(top)),
+        'velmo-narrow-bold.woff2': shown_in(top, NARROW_SOURCES, [' ', NUMBERS]),
+        'velmo-mono.woff2': shown_in(top, MONO_SOURCES,
+                                     [(top / 'assets' / 'informacion.txt').read_bytes()
+                                      .decode('cp1252')]),
+    }
 
 
 def subset_font(source, target, unicodes):
@@ -74,12 +150,15 @@ def subset_font(source, target, unicodes):
     options.flavor = 'woff2'
     options.layout_features = []
     options.hinting = False  # the browser draws the outlines as they are
-    options.drop_tables += ['FFTM']
+    # With no feature left, the tables of layout change nothing the browser draws.
+    options.drop_tables += ['FFTM', 'GSUB', 'GPOS', 'GDEF']
     options.name_IDs = [0, 1, 2, 13, 14]  # keep the copyright and the licence with the face
     font = subset.load_font(str(source), options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
+    # The widths stored without the left side bearings the outlines already give.
+    font.flavorData = WOFF2FlavorData(transformedTables={'glyf', 'loca', 'hmtx'})
     subset.save_font(font, str(target), options)
 
 
@@ -117,6 +196,17 @@ def lean_script(text):
     return '\n'.join(lines) + '\n'
 
 
+def lean_style(text):
+    """The page's style without its comments and the blanks nothing needs: those between lines,
+    around braces and semicolons, after the colon of a declaration, and the last semicolon of a
+    rule. A blank before a colon stays, since there it says "inside": ".a :focus"."""
+    text = re.sub(r'/\*.*?\*/', '', text, flags=re.S)
+    text = re.sub(r'\s*\n\s*', ' ', text)
+    text = re.sub(r'\s*([{};])\s*', r'\1', text)
+    text = re.sub(r'([\w)]): ', r'\1:', text)
+    return text.replace(';}', '}').strip() + '\n'
+
+
 def minified(script):
     """The script as Debian's terser makes it smaller: local names shortened and the code
     compressed, the names the page and its tests use (the properties of `Velmo`) kept. Debian's
@@ -134,8 +224,9 @@ def page(top, replacements, script_file=None):
     text = (here / 'index.html.in').read_text(encoding='utf-8')
     script = '\n'.join(lean_script((here / name).read_text(encoding='utf-8')) for name in SCRIPTS)
     early = lean_script((here / EARLY).read_text(encoding='utf-8'))
-    style = re.sub(r'/\*.*?\*/\n?', '', (here / 'page.css').read_text(encoding='utf-8'),
-                   flags=re.S)
+    if script_file:
+        early = minified(early) + ';'  # the page's own lines follow it in its element
+    style = lean_style((here / 'page.css').read_text(encoding='utf-8'))
     for key, value in [('@STYLE@', style), ('@EARLY@', early), ('@SCRIPT@', script),
                        ('@FONT_LOADS@', json.dumps(FONT_LOADS))] + replacements:
         text = text.replace(key, value)
@@ -189,7 +280,7 @@ def keep_offline(top, site):
                         ("const FILES = ['index.html'];", f'const FILES = {json.dumps(files)};')]:
         assert line in worker, line
         worker = worker.replace(line, value)
-    (site / 'service-worker.js').write_text(worker, encoding='utf-8')
+    (site / 'service-worker.js').write_text(minified(worker), encoding='utf-8')
 
 
 def face(family, weight, url):
@@ -203,10 +294,9 @@ def main():
         shutil.rmtree(site)  # nothing of an older build stays to be served
     for folder in ('fonts', 'pictures', 'icons'):
         (site / folder).mkdir(parents=True)
-    unicodes = characters(top)
+    held = face_characters(top)
     for _, _, source, target in FACES:
-        subset_font(fonts / source, site / 'fonts' / target,
-                    text_box_characters(top) if source == MONO else unicodes)
+        subset_font(fonts / source, site / 'fonts' / target, held[target])
     shutil.copyfile(wasm, site / 'velmo.wasm')
     for name in ICONS:
         icon = png_files.read((top / 'assets' / f'{name}.png').read_bytes())

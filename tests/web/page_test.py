@@ -129,6 +129,38 @@ class Page(unittest.TestCase):
             'format': 'png', 'clip': {'x': 0, 'y': 0, 'width': width, 'height': height, 'scale': 1}})
         (SHOTS / name).write_bytes(base64.b64decode(shot['data']))
 
+    def check_drawn_in_own_faces(self):
+        """Every text the page shows now is drawn in the faces it brings, each cut to the
+        characters it can show: one that lacked a character would leave it to another font. A
+        text box's text lies in the browser's own element inside it."""
+        self.js('for (const e of document.querySelectorAll("[data-velmo-drawn]"))'
+                '  delete e.dataset.velmoDrawn;'
+                'for (const e of document.body.querySelectorAll("*")) {'
+                '  if (e.closest(".velmo-spoken, .velmo-caption, .velmo-announcer, noscript, '
+                '                script") || !e.checkVisibility()) continue;'
+                '  if ([...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()) ||'
+                '      e.tagName === "TEXTAREA" && e.value.trim()) e.dataset.velmoDrawn = "";'
+                '}')
+        cdp = self.driver.execute_cdp_cmd
+        cdp('DOM.enable', {})
+        cdp('CSS.enable', {})
+        root = cdp('DOM.getDocument', {})['root']['nodeId']
+        nodes = cdp('DOM.querySelectorAll', {'nodeId': root,
+                                             'selector': '[data-velmo-drawn]'})['nodeIds']
+        self.assertTrue(nodes)
+        elsewhere = []
+        for node in nodes:
+            shown = cdp('DOM.describeNode', {'nodeId': node, 'depth': 1, 'pierce': True})['node']
+            if shown['nodeName'] == 'TEXTAREA':
+                inner = shown['shadowRoots'][0]['children'][0]['backendNodeId']
+                node = cdp('DOM.pushNodesByBackendIdsToFrontend',
+                           {'backendNodeIds': [inner]})['nodeIds'][0]
+            fonts = cdp('CSS.getPlatformFontsForNode', {'nodeId': node})['fonts']
+            if not fonts or not all(f['isCustomFont'] for f in fonts):
+                html = cdp('DOM.getOuterHTML', {'nodeId': node})['outerHTML']
+                elsewhere.append((html[:160], fonts))
+        self.assertEqual(elsewhere, [])
+
     def stored(self):
         return self.js('return localStorage.getItem("velmo/colora");')
 
@@ -216,6 +248,7 @@ class StartUp(Page):
                          [['Mezcla de colores Velmo', False]])
         self.assertEqual([self.caption(n) for n in ('Label1', 'Label4', 'Label5', 'Label6')],
                          ['0', '0', '0', '0'])
+        self.check_drawn_in_own_faces()
 
     def test_each_picture_is_its_drawing_pixel_for_pixel(self):
         self.check_pictures('')
@@ -229,9 +262,10 @@ class StartUp(Page):
                  for u in urls if u.startswith(SERVER.address)}
         self.assertIn('velmo.wasm', names)
         weight = sum(len(gzip.compress((SITE / n).read_bytes(), 9)) for n in names)
-        # What the page weighs today, with a little room: whatever makes it grow past that has
-        # to be weighed against the pupils who wait for it.
-        self.assertLessEqual(weight, 120_000, sorted(names))
+        # No more than the page may weigh with what its service worker keeps besides (which
+        # bench/web_bench.py weighs too): whatever makes it grow past that has to be weighed
+        # against the pupils who wait for it.
+        self.assertLessEqual(weight, 100_000, sorted(names))
 
     def test_the_script_is_asked_for_right_after_the_module(self):
         # A browser opens six connections to a server at once: the window waits for the module
@@ -329,6 +363,7 @@ class InkPanelInSpanish(Page):
         self.press('HScroll6', Keys.ARROW_RIGHT * 50)  # magenta
         self.assertEqual([self.caption(n) for n in ('Label4', 'Label5', 'Label6')],
                          ['25', '33,33333', '41,66667'])
+        self.check_drawn_in_own_faces()
         screen = Screen(self.driver)
         pixels = [  # what, x, y, colour
             ('magenta fill', 157, 270, '#ff00ff'), ('above the magenta fill', 157, 264, '#c0c0c0'),
@@ -737,6 +772,7 @@ class InformationPanel(Page):
         self.click('Command1')
         self.assertTrue(self.c('Text1').is_displayed())
         self.assertEqual(self.rect('Text1'), [3, 7, 360, 346])
+        self.check_drawn_in_own_faces()
         for name in ('Command3', 'Command4', 'Command5', 'Command6'):
             self.assertFalse(self.c(name).is_displayed(), name)
         box = self.c('Text1').find_element(By.TAG_NAME, 'textarea')
@@ -751,6 +787,7 @@ class InformationPanel(Page):
                                      box)), 40, 'the text can be selected')
         self.click('Command2')
         self.assertTrue(box.get_attribute('value').startswith("'Os doy un mandamiento nuevo"))
+        self.check_drawn_in_own_faces()
         self.c('Image3').send_keys(Keys.ENTER)
         self.assertFalse(self.c('Text1').is_displayed())
         self.assertTrue(self.c('Command3').is_displayed())
@@ -816,6 +853,7 @@ class Challenges(Page):
                 for bar, key in keys:
                     self.press(bar, key)
                 self.assertEqual(self.caption('Label16'), '¡Conseguido!')
+                self.check_drawn_in_own_faces()
                 wait_for(self.driver, heard + '.endsWith("Distancia 0.0, ¡Conseguido!")')
                 self.assertFalse(self.c('Label17').is_displayed(), 'no hint once reached')
                 self.assertEqual(self.js('return getComputedStyle(arguments[0]).backgroundColor',
@@ -1402,6 +1440,7 @@ class Views(Page):
                 self.assertEqual(screen(228, 52), wheat, 'the eye picture')
                 self.assertEqual(screen(200, 10), '#c0c0c0', 'the window: a grey stays')
                 self.assertEqual(self.c('Label19').is_displayed(), word != 'normal')
+                self.check_drawn_in_own_faces()
         self.choose('protanopia')
         self.shoot('vista.png')
 
