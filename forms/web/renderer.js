@@ -18,6 +18,8 @@
  * @property {HTMLTextAreaElement} [box]
  * @property {boolean} [fitted]
  * @property {string} [drawn] the drawing and size its picture shows now
+ * @property {boolean} [shown] whether it was ever shown: until then its element is only
+ *   placed and hidden
  */
 
 Velmo.Renderer = class {
@@ -544,6 +546,17 @@ Velmo.Renderer = class {
   show(view, change) {
     const { element, state } = view;
     if ('rect' in change || 'font' in change) this.place(view);
+    // A control that was never shown is shown whole once it is: until then its element is only
+    // placed and hidden, since what a hidden element says is neither seen nor read, and a
+    // quarter of the window's controls (the panels, the beams) open hidden.
+    if (!view.shown) {
+      if (!state.visible) {
+        element.hidden = true;
+        return;
+      }
+      view.shown = true;
+      change = state;
+    }
     element.hidden = !state.visible;
     // What a screen reader says, as the program sets it: the name and, where it shows one, the
     // value.
