@@ -44,7 +44,7 @@ height="$(awk '/Height:/ {print $2}' <<<"$info")"
 [ "$width" = 367 ] && [ "$height" = 397 ] || fail "client area is ${width}x${height}, not 367x397"
 
 # The title bar stays where the desktop put it, on the screen; only the left edge is centred.
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   read -r frame_left frame_top frame_width _ <<<"$(frame_of "$win")"
   off=$((2 * frame_left + frame_width - screen_width))
   [ "${off#-}" -le 2 ] && break
@@ -79,8 +79,8 @@ click 333 156   # "Eliminar color seleccionado"
 # The zoom: Ctrl + plus draws the same window at 125 %, where a click at the scaled place of
 # swatch 0 selects it; Ctrl + 0 gives back 367 x 397, and F11 fills the screen with the form.
 size_of() { xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-expect_size() {  # expect_size WxH WHAT: now, or soon after
-  for _ in $(seq 50); do
+expect_size() {  # expect_size WxH WHAT: now, or within 20 s on a busy machine (the sanitizers' build)
+  for _ in $(seq 200); do
     [ "$(size_of)" = "$1" ] && return
     sleep 0.1
   done
@@ -100,7 +100,7 @@ expect_size 367x397 "back at 100 %"
 # frame back where it stood, at the size it had, its title bar on the screen.
 expect_state() {  # expect_state yes|no WHAT: whether the manager holds the window full screen
   local state
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     state="$(xprop -id "$win" _NET_WM_STATE)"
     if [[ "$state" == *_NET_WM_STATE_FULLSCREEN* ]]; then [ "$1" = yes ] && return; else [ "$1" = no ] && return; fi
     sleep 0.1
@@ -108,7 +108,7 @@ expect_state() {  # expect_state yes|no WHAT: whether the manager holds the wind
   fail "$2: the window manager's state is '$state'"
 }
 expect_frame() {  # expect_frame "X Y W H" WHAT: the frame, now or soon after
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     [ "$(frame_of "$win")" = "$1" ] && return
     sleep 0.1
   done
@@ -156,7 +156,7 @@ xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" Escape
 expect_size 459x496 "out of the projector it was opened in"
 expect_state no "out of the projector it was opened in"
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   read -r frame_left frame_top frame_width _ <<<"$(frame_of "$win")"
   off=$((2 * frame_left + frame_width - screen_width))
   [ "$frame_top" -ge 0 ] && [ "${off#-}" -le 2 ] && break

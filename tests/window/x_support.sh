@@ -56,7 +56,7 @@ expect_colora() {  # expect_colora BYTES WHAT: now, or soon after on a busy mach
   fail "$2: colora holds '$got'"
 }
 wait_first_frame() {  # the first frame may take a moment on a busy machine
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     [ "$(pixel 2 2)" = '#C0C0C0' ] && return
     sleep 0.1
   done
