@@ -53,8 +53,6 @@ SCRIPTS = ['wasi.js', 'storage.js', 'pictures.js', 'fonts.js', 'scroll_bar.js', 
 PICTURES = ['close', 'command1', 'command2', 'command3', 'command4', 'command5', 'command6', 'eye']
 # The served page's scripts after the first, in a file of their own.
 SCRIPT_FILE = 'velmo.js'
-# The served page asks for the module first of all, while it reads the rest.
-MODULE_LINK = '<link rel="preload" href="velmo.wasm" as="fetch" crossorigin>'
 # The program's icon, for the browser's tab, the page's heading and an installed page.
 ICONS = ['icon16', 'icon32', 'icon48', 'icon256']
 
@@ -235,14 +233,12 @@ def page(top, replacements, script_file=None):
     if not script_file:
         return text
     # The last script of the page, as the file, asked for from the page's head and run once the
-    # page is read, as it would be at the end of the page. It is asked for right after the
-    # module, ahead of the faces: the browser opens only six connections to a server at once,
-    # and the window waits for the script more than for any face.
+    # page is read, as it would be at the end of the page.
     start = text.rindex('<script>\n')
     end = text.index('</script>', start)
     script = text[start + len('<script>\n'):end]
     text = text[:start] + text[end + len('</script>\n'):]
-    head = text.index('\n', text.index(MODULE_LINK)) + 1
+    head = text.index('<style>')
     return text[:head] + f'<script src="{script_file}" defer></script>\n' + text[head:], script
 
 
@@ -319,7 +315,7 @@ def main():
     # Served: what the first frame needs is asked for while the page itself is still being read;
     # the pictures' own size comes inside the page, the other scales' drawings only where shown.
     faces = '\n'.join(face(f, w, f'fonts/{t}') for f, w, _, t in FACES)
-    links = '\n'.join([MODULE_LINK] + [
+    links = '\n'.join(['<link rel="preload" href="velmo.wasm" as="fetch" crossorigin>'] + [
         f'<link rel="preload" href="fonts/{t}" as="font" type="font/woff2" crossorigin>'
         for _, _, _, t in FACES] + ['<link rel="icon" href="icons/icon32.png">',
                                     '<link rel="manifest" href="velmo.webmanifest">'])

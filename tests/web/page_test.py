@@ -267,14 +267,6 @@ class StartUp(Page):
         # against the pupils who wait for it.
         self.assertLessEqual(weight, 100_000, sorted(names))
 
-    def test_the_script_is_asked_for_right_after_the_module(self):
-        # A browser opens six connections to a server at once: the window waits for the module
-        # and the script more than for any face, so they are asked for first.
-        asked = self.js('return [...document.head.querySelectorAll("link[rel=preload], '
-                        'script[src]")].map((e) => e.getAttribute("href") || e.getAttribute("src"))')
-        self.assertEqual(asked[:2], ['velmo.wasm', 'velmo.js'])
-        self.assertTrue(asked[2:] and all(a.startswith('fonts/') for a in asked[2:]), asked)
-
     def test_the_tab_key_follows_the_desktops_order(self):
         order = []
         for _ in range(12):
