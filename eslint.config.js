@@ -1,6 +1,6 @@
 // The page's JavaScript: the browser's scripts in forms/web, which the page joins into one script
-// in the order make_site.py gives (early.js declares the one global, Velmo), and the tests' own
-// scripts under Node.
+// in the order make_site.py gives (early.js declares the one global, Velmo), the bench's scripts
+// that run beside them, and the tests' own scripts under Node.
 'use strict';
 const js = require('@eslint/js');
 const globals = require('globals');
@@ -20,7 +20,7 @@ module.exports = [
     },
   },
   {
-    files: ['forms/web/**/*.js'],
+    files: ['forms/web/**/*.js', 'bench/**/*.js'],
     languageOptions: {
       ecmaVersion: 2022,
       sourceType: 'script',

@@ -4,8 +4,10 @@
 - the bytes of everything the page loads (what the browser fetched for it, and what its service
   worker keeps for offline use), plain and gzipped, and of the single offline file;
 - the time from navigation to the first painted frame, beside a page that only streams and
-  instantiates velmo.wasm (web_limit.html, the least any page of the program can take): one fresh
-  browser for each load, the two pages taking turns in one run, so that both see the same machine;
+  instantiates velmo.wasm (web_limit.html, the least any page of the program can take) and beside
+  the page's own scripts with the module started and its first frame asked for but not drawn
+  (web_floor.js in a copy of index.html, the least any drawing of the window can take): one fresh
+  browser for each load, the pages taking turns in one run, so that all see the same machine;
 - one bar change, from the key to its painted frame.
 
 Usage: bench/web_bench.py [site folder] [runs]    (after scripts/web build)
@@ -26,6 +28,8 @@ import browser  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 LIMIT = 'web_limit.html'
+FLOOR = 'web_floor.html'
+SCRIPT_TAG = '<script src="velmo.js" defer></script>'
 FIRST_FRAME = "return typeof Velmo !== 'undefined' && !!(Velmo.times && Velmo.times.firstFrame)"
 
 
@@ -70,7 +74,7 @@ def first_frame(server, page):
     try:
         driver.get(server.address + page)
         browser.wait_for(driver, FIRST_FRAME)
-        if page != LIMIT:
+        if page == 'index.html':
             browser.wait_for(driver, browser.DRAWN)
         frame, drawn = driver.execute_script('return [Velmo.times.firstFrame, Velmo.times.drawn]')
         marks = driver.execute_script(
@@ -82,12 +86,13 @@ def first_frame(server, page):
 
 
 def first_frames(server, runs):
-    """The two pages in turn, each in a fresh browser, the one that goes first changing."""
-    times = {'index.html': [], LIMIT: []}
+    """The pages in turn, each in a fresh browser, the one that goes first changing."""
+    order = ['index.html', FLOOR, LIMIT]
+    times = {page: [] for page in order}
     drawn = []
     marks = []
     for run in range(runs):
-        pages = ['index.html', LIMIT] if run % 2 == 0 else [LIMIT, 'index.html']
+        pages = order[run % 3:] + order[:run % 3]
         for page in pages:
             frame, page_drawn, page_marks = first_frame(server, page)
             times[page].append(frame)
@@ -121,6 +126,11 @@ def main():
     served = folder / 'site'
     shutil.copytree(site, served)
     shutil.copyfile(HERE / LIMIT, served / LIMIT)
+    index = (served / 'index.html').read_text(encoding='utf-8')
+    if SCRIPT_TAG not in index:
+        sys.exit('web_bench.py: index.html no longer asks for velmo.js as ' + SCRIPT_TAG)
+    floor = '<script>\n' + (HERE / 'web_floor.js').read_text(encoding='utf-8') + '</script>\n'
+    (served / FLOOR).write_text(index.replace(SCRIPT_TAG, floor + SCRIPT_TAG), encoding='utf-8')
     server = browser.Server(served)
     # Other work on the machine changes every time: its load is told with the figures.
     print('load average at the start: ' + ' '.join(f'{n:.1f}' for n in os.getloadavg()) +
@@ -138,10 +148,10 @@ def main():
         times, drawn, steps = first_frames(server, runs)
         page, limit = (statistics.median(times[p]) for p in ('index.html', LIMIT))
         print(f'first painted frame, {runs} fresh browsers each, {cores} cores:')
-        for name in ('index.html', LIMIT):
+        for name in ('index.html', FLOOR, LIMIT):
             t = times[name]
             print(f'  {name:16} median {statistics.median(t):6.1f} ms '
-                  f'({min(t):.1f} to {max(t):.1f})')
+                  f'({min(t):.1f} to {max(t):.1f}), {statistics.median(t) / limit:.2f} x the limit')
         print(f'  ratio of the medians: {page / limit:.2f}')
         print(f'  index.html with the drawings made for its scale: median '
               f'{statistics.median(drawn):.1f} ms, {statistics.median(drawn) / limit:.2f} x the limit')
