@@ -1383,6 +1383,31 @@ class Menu(Page):
                 self.assertFalse(self.menu_open())
                 self.assertEqual(self.focused(), back_to, 'the focus back where it was')
 
+    def test_in_full_screen_the_menu_and_a_tip_lie_over_the_window(self):
+        # Only the full-screen element and what it holds are seen there.
+        seen = ('const r = arguments[0].getBoundingClientRect();'
+                'return arguments[0].contains('
+                '  document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));')
+        self.choose('Pantalla completa')
+        wait_for(self.driver, 'return !!document.fullscreenElement')
+        try:
+            ActionChains(self.driver).context_click(self.c('Shape2')).perform()
+            self.assertTrue(self.menu_open())
+            entry = self.driver.find_element(By.CSS_SELECTOR, '.velmo-menu-entry')
+            self.assertTrue(self.js(seen, entry), 'the menu over the window')
+            self.assertEqual(self.focused(), 'Visión normal')
+            ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+            ActionChains(self.driver).move_to_element(self.c('Command3')).perform()
+            wait_for(self.driver, 'return !!document.querySelector(".velmo-tip")')
+            self.assertTrue(self.js('return document.fullscreenElement.contains('
+                                    'document.querySelector(".velmo-tip"))'), 'the tip too')
+        finally:
+            self.js('document.exitFullscreen()')
+            wait_for(self.driver, 'return !document.fullscreenElement')
+        ActionChains(self.driver).context_click(self.c('Shape2')).perform()
+        entry = self.driver.find_element(By.CSS_SELECTOR, '.velmo-menu-entry')
+        self.assertTrue(self.js(seen, entry), 'and over the page again')
+
     def test_a_view_an_explanation_and_the_pages_own_commands(self):
         self.choose('Protanopía')
         self.assertFalse(self.menu_open())
