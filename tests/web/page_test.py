@@ -535,8 +535,10 @@ class Loading(Page):
         self.assertEqual(self.js('return document.activeElement.closest(".velmo-side-note")'
                                  '.firstChild.textContent'), notes[2], 'the focus goes on')
         for button in self.driver.find_elements(By.CSS_SELECTOR, '#velmo-notes button'):
-            button.click()
+            button.send_keys(Keys.ENTER)
         self.assertEqual(self.notes(), [])
+        self.assertEqual(self.js('return document.activeElement.id'), 'velmo-load-challenges',
+                         'the last one closed, the focus goes back to the links')
         self.assertFalse(self.driver.find_element(By.ID, 'velmo-notes').is_displayed())
 
     def test_a_teachers_examples_stand_for_the_built_in_ones_until_dropped(self):
