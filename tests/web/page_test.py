@@ -966,6 +966,10 @@ class Touch(Page):
                     '    r.top + r.height / 2); return !e.contains(at); })'
                     '.map((e) => e.dataset.name);')
                 self.assertEqual(hit, [])
+                # A swatch, the smallest control, as wide as the window lets it be: a phone's long
+                # text is scrolled to below a window as wide as the screen.
+                self.assertGreaterEqual(self.js('return arguments[0].getBoundingClientRect()'
+                                                '.width', self.c('Label7(0)')), 16)
                 self.tap(self.c('Command5'))  # the examples
                 self.assertEqual(self.swatch(0), 'rgb(255, 0, 0)')
                 self.tap(self.c('Label7(8)'))  # orange
