@@ -70,7 +70,15 @@ Velmo.offerFile = (link, input, picked) => {
  */
 Velmo.keepOffline = (worker) => {
   const kept = () => { Velmo.times.kept = true; };
-  if (!worker || !navigator.serviceWorker || location.protocol === 'file:') {
+  // A browser that blocks the page's storage refuses it a worker too, and says so in the
+  // console (Firefox ESR), however the page takes the refusal.
+  let blocked = false;
+  try {
+    blocked = !window.localStorage;
+  } catch {
+    blocked = true;
+  }
+  if (!worker || !navigator.serviceWorker || location.protocol === 'file:' || blocked) {
     kept();
     return;
   }

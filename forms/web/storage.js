@@ -30,6 +30,7 @@ Velmo.Files = class {
     this.onChange = null;  // after a change that waited: the page shows what it changed
     this.count = 0;        // changes counted in the storage, as this tab last knew
     this.wrote = false;    // a file written since the lock was taken
+    this.unlocked = false; // the browser refuses the lock to this page: changes run unlocked
     /** @type {(() => void) | null} */
     this.letGoCount = null;  // ends this tab's lock named after its last count
   }
@@ -106,14 +107,14 @@ Velmo.Files = class {
   // 1 when a change may run now: inside the lock, or in a browser without locks. Else 0: `change`
   // runs once the lock is held.
   lock(change) {
-    if (this.held || !navigator.locks) return 1;
+    if (this.held || !navigator.locks || this.unlocked) return 1;
     this.waiting.push(change);
     this.ask(0);
     return 0;
   }
   // Runs `change` inside the lock; a promise of what it returns.
   async exclusive(change) {
-    if (this.held || !navigator.locks) return change();
+    if (this.held || !navigator.locks || this.unlocked) return change();
     return new Promise((resolve, reject) => {
       this.waiting.push(() => {
         try {
@@ -127,10 +128,12 @@ Velmo.Files = class {
   }
   // Asks for the lock, to be kept for `ms` once held.
   ask(ms) {
-    if (!navigator.locks) return;
+    if (!navigator.locks || this.unlocked) return;
     this.keepUntil = Math.max(this.keepUntil, performance.now() + ms);
     if (this.asked) return;
-    this.asked = navigator.locks.request('velmo/files', async () => {
+    let granted = false;
+    const asked = navigator.locks.request('velmo/files', async () => {
+      granted = true;
       try {
         try {
           await this.catchUp();
@@ -155,6 +158,18 @@ Velmo.Files = class {
       } finally {
         this.held = false;
         this.asked = null;
+      }
+    });
+    this.asked = asked;
+    // A page whose storage the user blocked is refused the lock too (a SecurityError): the
+    // changes then run unlocked, as in a browser without locks, and say why they fail.
+    asked.catch((e) => {
+      if (granted) throw e;
+      this.asked = null;
+      this.unlocked = true;
+      for (const change of this.waiting.splice(0)) {
+        change();
+        if (this.onChange) this.onChange();
       }
     });
   }

@@ -665,11 +665,20 @@ class BlockedStorage(Page):
     """A browser that lets the page keep nothing (storage blocked for the site)."""
 
     def setUp(self):
+        # Such a page is refused the lock of its files too, as Firefox ESR does.
         self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': (
             'Object.defineProperty(window, "localStorage", { get() {'
-            '  throw new DOMException("blocked", "SecurityError"); } });')})
+            '  throw new DOMException("blocked", "SecurityError"); } });'
+            'LockManager.prototype.request = () => Promise.reject('
+            '  new DOMException("request() is not allowed in this context", "SecurityError"));')})
         self.driver.get(self.url())
         wait_for(self.driver, DRAWN)
+
+    def test_no_worker_is_asked_for(self):
+        # It would be refused, and Firefox says so in the console.
+        wait_for(self.driver, 'return Velmo.times.kept')
+        self.assertIsNone(self.driver.execute_async_script(
+            'navigator.serviceWorker.getRegistration().then(arguments[0])'))
 
     def test_each_warning_is_shown_once(self):
         self.click('Command3')
