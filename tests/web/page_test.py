@@ -161,7 +161,17 @@ class Page(unittest.TestCase):
                 elsewhere.append((html[:160], fonts))
         self.assertEqual(elsewhere, [])
 
+    def settled(self):
+        """Returns once every change asked for so far is made. A change that found the files'
+        lock not yet granted runs when it is, later than the click that asked for it; the lock
+        is granted in turn, so once the test's own turn comes, the change has run."""
+        self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'if (!navigator.locks) done();'
+            'else navigator.locks.request("velmo/files", () => {}).then(done, done);')
+
     def stored(self):
+        self.settled()
         return self.js('return localStorage.getItem("velmo/colora");')
 
     def load(self, path, answer=None, field='velmo-file'):
@@ -420,6 +430,7 @@ class Palette(Page):
         self.js('Storage.prototype.setItem = () => {'
                 '  throw new DOMException("full", "QuotaExceededError"); };')
         self.click('Command3')
+        self.settled()
         note = self.driver.find_element(By.CSS_SELECTOR, '.velmo-note')
         self.assertEqual(note.text, 'no se puede guardar «colora»: '
                                     'el almacenamiento del navegador está lleno')
@@ -662,6 +673,7 @@ class BlockedStorage(Page):
         self.click('Command3')
         self.click('Command5')
         self.click('Command6')
+        self.settled()
         self.assertEqual(sorted(self.notes()), [
             'no se ha guardado el color visto, para no perder los de «colora»',
             'no se puede leer «colora»: el navegador no deja usar el almacenamiento de esta página'])
