@@ -8,8 +8,8 @@ namespace {
 
 // The page's own look: 20 pixels of margin and gap, a one-pixel frame and a 25-pixel title bar,
 // its text at least 196 pixels wide beside the window, 150 high below it.
-forms::web::PageRoom room(double width, double height) {
-    return {width, height, 42, 67, 20, 196, 150};
+forms::web::PageRoom room(double width, double height, double sideHeight = 150) {
+    return {width, height, 42, 67, 20, 196, sideHeight};
 }
 
 TEST(PageFit, TheWindowFillsTheViewportWithTheTextWhereItLeavesTheWindowLarger) {
@@ -18,6 +18,7 @@ TEST(PageFit, TheWindowFillsTheViewportWithTheTextWhereItLeavesTheWindowLarger) 
         double width, height;
         double zoom;
         bool beside;
+        double sideHeight = 150;
     };
     const Row rows[] = {
         // (900 - 67) / 397: the height decides, the text beside.
@@ -26,11 +27,15 @@ TEST(PageFit, TheWindowFillsTheViewportWithTheTextWhereItLeavesTheWindowLarger) 
         // (768 - 42) / 367 across, the text below.
         {"a tablet upright, 768 x 1024", 768, 1024, 726.0 / 367, false},
         {"a phone, 390 x 844", 390, 844, 348.0 / 367, false},
+        // Its text, 700 high below it, cannot be kept in view beside it nor below it at a size
+        // worth using: the window fills the width, the text is scrolled to.
+        {"a phone with a long text", 390, 844, 348.0 / 367, false, 700},
         {"too small to use: the page scrolls", 150, 150, forms::web::kSmallestFit, false},
         {"a wall: the largest step", 4000, 3000, 4, true},
     };
     for (const Row& row : rows) {
-        const auto placed = forms::web::placeWindow(room(row.width, row.height), 367, 397, 0);
+        const auto placed =
+            forms::web::placeWindow(room(row.width, row.height, row.sideHeight), 367, 397, 0);
         EXPECT_DOUBLE_EQ(placed.zoom, row.zoom) << row.name;
         EXPECT_EQ(placed.beside, row.beside) << row.name;
     }

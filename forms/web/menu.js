@@ -25,6 +25,8 @@ Velmo.Menu = class {
     this.element.addEventListener('focusout', (e) => {
       if (!this.element.contains(/** @type {Node | null} */ (e.relatedTarget))) this.close(false);
     });
+    // Into full screen or out of it, the menu would stay where it is no longer seen.
+    document.addEventListener('fullscreenchange', () => this.close(false));
     document.addEventListener('pointerdown', (e) => {
       const target = /** @type {Node | null} */ (e.target);
       if (!this.element.hidden && !this.element.contains(target)) this.close(false);
@@ -75,12 +77,12 @@ Velmo.Menu = class {
       this.entries.push(entry);
     });
     this.element.hidden = false;
-    // Within the viewport, below and right of the point where there is room.
+    // Within the viewport, below and right of the point where there is room; measured where it
+    // has the whole width.
+    Velmo.float(this.element, 0, 0);
     const { width, height } = this.element.getBoundingClientRect();
-    const left = Math.max(0, Math.min(x, window.innerWidth - width));
-    const top = Math.max(0, Math.min(y, window.innerHeight - height));
-    this.element.style.left = left + window.scrollX + 'px';
-    this.element.style.top = top + window.scrollY + 'px';
+    Velmo.float(this.element, Math.max(0, Math.min(x, window.innerWidth - width)),
+                Math.max(0, Math.min(y, window.innerHeight - height)));
     this.entries[0].focus();
   }
 

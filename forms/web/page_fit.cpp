@@ -16,7 +16,13 @@ PagePlace placeWindow(const PageRoom& room, double clientWidth, double clientHei
             fittingZoom(room.width - room.aroundWidth,
                         room.height - room.aroundHeight - room.gap - room.sideHeight, clientWidth,
                         clientHeight);
-        zoom = std::clamp(std::max(beside, below), kSmallestFit, kZooms[std::size(kZooms) - 1]);
+        zoom = std::max(beside, below);
+        // No size worth using keeps the text in view (a phone's long text below): the page
+        // scrolls to it anyway, so the window is fitted to the viewport alone, not made tiny.
+        if (zoom < kSmallestFit)
+            zoom = fittingZoom(room.width - room.aroundWidth, room.height - room.aroundHeight,
+                               clientWidth, clientHeight);
+        zoom = std::clamp(zoom, kSmallestFit, kZooms[std::size(kZooms) - 1]);
     }
     // Fitted, the text is beside the window exactly when that left the window larger.
     return {zoom, clientWidth * zoom <= acrossBeside};

@@ -23,8 +23,9 @@ inline constexpr double kSmallestFit = 0.5;
 // Where the page shows a client area of `clientWidth` x `clientHeight` pixels of the design. With
 // `zoom` 0 the window is fitted to the viewport, its shape kept, as large as it can be with the
 // page's text beside it or below it, whichever leaves it larger, between kSmallestFit and the
-// largest zoom. With a zoom, that zoom. Either way the text goes beside the window when both fit
-// across the viewport, else below it.
+// largest zoom; when neither keeps the text in view at kSmallestFit, the window alone is fitted
+// and the text is scrolled to below it. With a zoom, that zoom. Either way the text goes beside the
+// window when both fit across the viewport, else below it.
 PagePlace placeWindow(const PageRoom& room, double clientWidth, double clientHeight, double zoom);
 
 }  // namespace forms::web

@@ -35,12 +35,16 @@ Velmo.SideNotes = class {
     close.title = 'Cerrar este aviso';
     close.setAttribute('aria-label', 'Cerrar este aviso');
     close.addEventListener('click', () => {
-      // The focus goes on to the next note's button, or back to the page's links.
+      // The focus goes on to the next note's button, or back to the page's last link before
+      // the notes: a focus left on a removed button would fall to the page's start.
       const next = note.nextElementSibling || note.previousElementSibling;
       note.remove();
       this.root.hidden = this.root.children.length === 0;
-      const button = next && next.querySelector('button');
-      if (button) button.focus();
+      /** @type {HTMLElement | null} */
+      let back = next && next.querySelector('button');
+      for (let e = this.root.previousElementSibling; !back && e; e = e.previousElementSibling)
+        if (e instanceof HTMLAnchorElement && !e.hidden) back = e;
+      if (back) back.focus();
     });
     note.append(words, close);
     return note;

@@ -1,5 +1,22 @@
 // Tool tips show while the pointer rests on a control, as on the desktop.
 'use strict';
+/**
+ * Places a floating element (a tool tip, the menu) at (x, y) of the viewport, above the window:
+ * in full screen only the full-screen element and what it holds are seen, so it goes there.
+ * @param {HTMLElement} element
+ * @param {number} x
+ * @param {number} y
+ */
+Velmo.float = (element, x, y) => {
+  const layer = document.fullscreenElement || document.body;
+  if (element.parentElement !== layer) layer.append(element);
+  // The body lies where the page is scrolled to; a full-screen element where it is shown.
+  const origin = layer === document.body ? { left: -window.scrollX, top: -window.scrollY }
+    : layer.getBoundingClientRect();
+  element.style.left = x - origin.left - layer.clientLeft + 'px';
+  element.style.top = y - origin.top - layer.clientTop + 'px';
+};
+
 Velmo.Tips = class {
   constructor() {
     /** @type {{view: any, x: number, y: number, element: HTMLElement | null,
@@ -40,9 +57,7 @@ Velmo.Tips = class {
     const element = document.createElement('div');
     element.className = 'velmo-tip';
     element.setAttribute('role', 'tooltip');
-    element.style.left = tip.x + 2 + window.scrollX + 'px';
-    element.style.top = tip.y + 20 + window.scrollY + 'px';
-    document.body.append(element);
+    Velmo.float(element, tip.x + 2, tip.y + 20);
     tip.element = element;
     this.refresh();
   }

@@ -546,8 +546,10 @@ class Loading(Page):
         self.assertEqual(self.js('return document.activeElement.closest(".velmo-side-note")'
                                  '.firstChild.textContent'), notes[2], 'the focus goes on')
         for button in self.driver.find_elements(By.CSS_SELECTOR, '#velmo-notes button'):
-            button.click()
+            button.send_keys(Keys.ENTER)
         self.assertEqual(self.notes(), [])
+        self.assertEqual(self.js('return document.activeElement.id'), 'velmo-load-challenges',
+                         'the last one closed, the focus goes back to the links')
         self.assertFalse(self.driver.find_element(By.ID, 'velmo-notes').is_displayed())
 
     def test_a_teachers_examples_stand_for_the_built_in_ones_until_dropped(self):
@@ -976,6 +978,10 @@ class Touch(Page):
                     '    r.top + r.height / 2); return !e.contains(at); })'
                     '.map((e) => e.dataset.name);')
                 self.assertEqual(hit, [])
+                # A swatch, the smallest control, as wide as the window lets it be: a phone's long
+                # text is scrolled to below a window as wide as the screen.
+                self.assertGreaterEqual(self.js('return arguments[0].getBoundingClientRect()'
+                                                '.width', self.c('Label7(0)')), 16)
                 self.tap(self.c('Command5'))  # the examples
                 self.assertEqual(self.swatch(0), 'rgb(255, 0, 0)')
                 self.tap(self.c('Label7(8)'))  # orange
@@ -1394,6 +1400,31 @@ class Menu(Page):
                 ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
                 self.assertFalse(self.menu_open())
                 self.assertEqual(self.focused(), back_to, 'the focus back where it was')
+
+    def test_in_full_screen_the_menu_and_a_tip_lie_over_the_window(self):
+        # Only the full-screen element and what it holds are seen there.
+        seen = ('const r = arguments[0].getBoundingClientRect();'
+                'return arguments[0].contains('
+                '  document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));')
+        self.choose('Pantalla completa')
+        wait_for(self.driver, 'return !!document.fullscreenElement')
+        try:
+            ActionChains(self.driver).context_click(self.c('Shape2')).perform()
+            self.assertTrue(self.menu_open())
+            entry = self.driver.find_element(By.CSS_SELECTOR, '.velmo-menu-entry')
+            self.assertTrue(self.js(seen, entry), 'the menu over the window')
+            self.assertEqual(self.focused(), 'Visión normal')
+            ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+            ActionChains(self.driver).move_to_element(self.c('Command3')).perform()
+            wait_for(self.driver, 'return !!document.querySelector(".velmo-tip")')
+            self.assertTrue(self.js('return document.fullscreenElement.contains('
+                                    'document.querySelector(".velmo-tip"))'), 'the tip too')
+        finally:
+            self.js('document.exitFullscreen()')
+            wait_for(self.driver, 'return !document.fullscreenElement')
+        ActionChains(self.driver).context_click(self.c('Shape2')).perform()
+        entry = self.driver.find_element(By.CSS_SELECTOR, '.velmo-menu-entry')
+        self.assertTrue(self.js(seen, entry), 'and over the page again')
 
     def test_a_view_an_explanation_and_the_pages_own_commands(self):
         self.choose('Protanopía')
