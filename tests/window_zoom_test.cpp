@@ -250,6 +250,17 @@ TEST(WindowZoom, ANoteFollowsItsControlThroughTheZoomsAndTheProjector) {
     besideTheButton("out of the projector");
 }
 
+// The challenges' note on the teacher's file goes with the panel: placed again beside a control
+// no longer shown, it would stand over the form.
+TEST(WindowZoom, ANoteGoesWhenThePanelOfItsControlCloses) {
+    Shown s;
+    s.files.files["retos"] = "tintas\r\n 255, 255, 255\r\n 0, 255, 0\r\n";
+    s.view.dispatch([&] { s.form.retos.open(); });
+    ASSERT_TRUE(s.view.note().isVisible());
+    s.view.dispatch([&] { s.form.retos.Image4.click(); });
+    EXPECT_FALSE(s.view.note().isVisible());
+}
+
 TEST(WindowZoom, ThePanelBesideTheFormWidensTheWindowAtTheZoomAndLeavesTheFormAsItWas) {
     Shown s;
     EXPECT_EQ(s.view.setZoom(1.5), 1.5);

@@ -39,7 +39,10 @@ void Note::showBeside(const QString& text, QWidget& target) {
 }
 
 void Note::follow() {
-    if (!isHidden() && target_) place();
+    if (isHidden() || !target_) return;
+    // A control no longer shown (its panel closed) has nothing beside it to speak of.
+    if (target_->isHidden()) return hide();
+    place();
 }
 
 void Note::place() {
