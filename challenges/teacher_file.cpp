@@ -104,12 +104,14 @@ TeacherSet parseTeacherSet(std::string_view bytes) {
 std::optional<TeacherSet> readTeacherSet(forms::FileSystem& files) {
     const forms::ReadResult file = files.read(kName);
     if (file.status == forms::ReadStatus::Missing) return std::nullopt;
-    if (file.status == forms::ReadStatus::Failed || file.truncated) {
+    const bool utf16 = file.status == forms::ReadStatus::Ok && palette::inUtf16(file.bytes);
+    if (file.status == forms::ReadStatus::Failed || file.truncated || utf16) {
         TeacherSet unread;
-        unread.failure =
-            "no se puede leer «" + std::string(kName) +
-            "»: " + (file.truncated ? std::string("el archivo es demasiado grande") : file.reason) +
-            "; quedan los retos incorporados";
+        const std::string reason = file.status == forms::ReadStatus::Failed ? file.reason
+                                   : file.truncated ? std::string("el archivo es demasiado grande")
+                                                    : std::string(palette::kInUtf16);
+        unread.failure = "no se puede leer «" + std::string(kName) + "»: " + reason +
+                         "; quedan los retos incorporados";
         return unread;
     }
     return parseTeacherSet(file.bytes);

@@ -46,27 +46,24 @@ bool usedLinesRead(const forms::ReadResult& file, int most) {
 
 constexpr const char* tooLarge = "el archivo es demasiado grande";
 
-// A text that an editor saved as "Unicode": two bytes a character, which read as bytes would give
-// garbage colours, and a rewrite would add lines of one byte a character to.
-bool utf16(std::string_view bytes) {
-    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-}
-constexpr const char* inUtf16 =
-    "está escrito en UTF-16, que el programa no lee; guárdalo como texto UTF-8";
-
 void builtInExamples(Lineas& lineas) {
     readLines(velmo::embedded::colorpre, lineas, exampleSlots);
 }
 
 }  // namespace
 
+// A rewrite of "colora" in UTF-16 would also add lines of one byte a character to it.
+bool inUtf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 SavedLines leerlineas(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(savedName);
     if (file.status == forms::ReadStatus::Missing) return {0, {}};
     if (file.status == forms::ReadStatus::Failed || !usedLinesRead(file, savedSlots) ||
-        utf16(file.bytes)) {
+        inUtf16(file.bytes)) {
         const std::string reason = file.status == forms::ReadStatus::Failed ? file.reason
-                                   : utf16(file.bytes)                      ? inUtf16
+                                   : inUtf16(file.bytes)                    ? kInUtf16
                                                                             : tooLarge;
         return {std::nullopt, "no se puede leer «" + std::string(savedName) + "»: " + reason};
     }
@@ -84,9 +81,9 @@ SavedLines leerlineas(Lineas& lineas, forms::FileSystem& fs) {
 std::string leerejemplos(Lineas& lineas, forms::FileSystem& fs) {
     const forms::ReadResult file = fs.read(examplesName);
     if (file.status != forms::ReadStatus::Ok || !usedLinesRead(file, exampleSlots) ||
-        utf16(file.bytes)) {
+        inUtf16(file.bytes)) {
         const std::string reason = file.status != forms::ReadStatus::Ok ? file.reason
-                                   : utf16(file.bytes)                  ? inUtf16
+                                   : inUtf16(file.bytes)                ? kInUtf16
                                                                         : tooLarge;
         builtInExamples(lineas);
         return "no se puede leer «" + std::string(examplesName) + "»: " + reason +

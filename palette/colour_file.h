@@ -60,6 +60,12 @@ struct SavedLines {
 // runs the change once it may, where it cannot run now.
 [[nodiscard]] forms::Hold holdColours(forms::FileSystem& fs, std::function<void()> again);
 
+// Whether the bytes are a text that an editor saved as "Unicode", two bytes a character: read
+// as bytes it would give garbage colours, so no colour file in it is read. `kInUtf16` says why.
+bool inUtf16(std::string_view bytes);
+inline constexpr const char* kInUtf16 =
+    "está escrito en UTF-16, que el programa no lee; guárdalo como texto UTF-8";
+
 // Parses one colour line. Each of the three keeps the caller's value where the line does not
 // provide it, so a malformed line changes nothing it cannot read.
 void leercolor(std::string_view line, double& rojo, double& verde, double& azul);

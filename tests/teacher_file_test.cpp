@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "challenges/teacher_file.h"
@@ -146,6 +147,32 @@ TEST(ReadTeacherSet, ReadsRetosFromTheWorkingFolder) {
     EXPECT_TRUE(failed->message().starts_with("no se puede leer «retos»: ")) << failed->message();
     EXPECT_TRUE(failed->message().ends_with("; quedan los retos incorporados"))
         << failed->message();
+}
+
+// The text as an editor saves it as "Unicode": its byte order mark, then two bytes a character.
+std::string inUtf16(std::string_view text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : text) {
+        bytes += littleEndian ? c : '\0';
+        bytes += littleEndian ? '\0' : c;
+    }
+    return bytes;
+}
+
+// Read as bytes, no line of such a file would be a colour, and the teacher would be told the
+// file has none.
+TEST(ReadTeacherSet, RefusesAFileInUtf16AndSaysWhy) {
+    for (const bool littleEndian : {true, false}) {
+        testing_support::MemoryFiles files;
+        files.files["retos"] = inUtf16("tintas\r\n 0, 255, 255\r\n", littleEndian);
+        const auto read = challenges::readTeacherSet(files);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_FALSE(read->set().has_value());
+        EXPECT_EQ(read->message(),
+                  "no se puede leer «retos»: está escrito en UTF-16, que el programa no lee; "
+                  "guárdalo como texto UTF-8; quedan los retos incorporados")
+            << (littleEndian ? "little-endian" : "big-endian");
+    }
 }
 
 TEST(ReadTeacherSet, RefusesAFileTooLargeToRead) {

@@ -221,6 +221,46 @@ TEST(WindowZoom, PastTheLargestZoomThatFitsTheNoteSaysSo) {
     EXPECT_LE(std::abs(s.view.note().geometry().top() - bar.bottom()), 10) << "beside the bar";
 }
 
+// A note shown before the window is drawn bigger or smaller stays beside its control: left where
+// it was, it lay over another control, or outside a window grown smaller.
+TEST(WindowZoom, ANoteFollowsItsControlThroughTheZoomsAndTheProjector) {
+    Shown s(" 1, 2, 3\r\n");
+    s.files.failWrites = true;
+    s.view.dispatch([&] { s.form.Command3.click(); });
+    const forms::qt::Note& note = s.view.note();
+    ASSERT_TRUE(note.isVisible());
+    const QWidget& button = *s.view.widgetOf(s.form.Command3);
+    const auto besideTheButton = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(note.isVisible());
+        EXPECT_EQ(note.pos(), button.geometry().bottomLeft() + QPoint(0, 1 + 3)) << "3 below it";
+        EXPECT_TRUE(s.view.rect().contains(note.geometry()));
+    };
+    besideTheButton("at 100 %");
+    s.view.setZoom(2);
+    besideTheButton("at 200 %");
+    s.view.setZoom(1.25);
+    besideTheButton("at 125 %");
+    key(Qt::Key_F11);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(s.view.projector());
+    besideTheButton("in the projector");
+    key(Qt::Key_F11);
+    QCoreApplication::processEvents();
+    besideTheButton("out of the projector");
+}
+
+// The challenges' note on the teacher's file goes with the panel: placed again beside a control
+// no longer shown, it would stand over the form.
+TEST(WindowZoom, ANoteGoesWhenThePanelOfItsControlCloses) {
+    Shown s;
+    s.files.files["retos"] = "tintas\r\n 255, 255, 255\r\n 0, 255, 0\r\n";
+    s.view.dispatch([&] { s.form.retos.open(); });
+    ASSERT_TRUE(s.view.note().isVisible());
+    s.view.dispatch([&] { s.form.retos.Image4.click(); });
+    EXPECT_FALSE(s.view.note().isVisible());
+}
+
 TEST(WindowZoom, ThePanelBesideTheFormWidensTheWindowAtTheZoomAndLeavesTheFormAsItWas) {
     Shown s;
     EXPECT_EQ(s.view.setZoom(1.5), 1.5);

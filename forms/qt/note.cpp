@@ -31,21 +31,31 @@ void Note::showBeside(const QString& text, QWidget& target) {
     if (target_) target_->removeEventFilter(this);
     target_ = &target;
     target.installEventFilter(this);
+    setText(text);
+    place();
+    raise();
+    show();
+    timer_.start();
+}
 
+void Note::follow() {
+    if (isHidden() || !target_) return;
+    // A control no longer shown (its panel closed) has nothing beside it to speak of.
+    if (target_->isHidden()) return hide();
+    place();
+}
+
+void Note::place() {
     const QWidget& window = *parentWidget();
     const int edges = 2 * (frameWidth() + margin());
     const int widest = NotePlace::widest(window.width()) - edges;
     const QRect words = fontMetrics().boundingRect(QRect(0, 0, std::max(1, widest), 1 << 16),
-                                                   Qt::TextWordWrap, text);
-    const QRect c = target.geometry();
+                                                   Qt::TextWordWrap, text());
+    const QRect c = target_->geometry();
     const PixelRect at =
         NotePlace::place({c.x(), c.y(), c.width(), c.height()}, words.width() + edges,
                          words.height() + edges, window.width(), window.height());
-    setText(text);
     setGeometry(at.x, at.y, at.width, at.height);
-    raise();
-    show();
-    timer_.start();
 }
 
 bool Note::eventFilter(QObject* watched, QEvent* event) {

@@ -18,12 +18,18 @@ public:
     // no room below; a note already shown gives way to the new one. Pressing the target again goes
     // back to it, so a note never outlives the try that it speaks of.
     void showBeside(const QString& text, QWidget& target);
+    // Places a note that is shown beside its control again, where the control now stands: after
+    // a zoom step or the projector the controls are drawn elsewhere, and the note stays with them;
+    // a note beside a control that is no longer shown goes.
+    void follow();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void place();
+
     QTimer timer_;
     QPointer<QWidget> target_;
 };

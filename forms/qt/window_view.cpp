@@ -499,6 +499,7 @@ void WindowView::relayout() {
         setFocusRing(*view->widget(), focusRingPixels(scale_.zoom));
     }
     if (!projector_) setFixedSize(clientSize(zoom_));
+    if (note_) note_->follow();
     update();
 }
 
